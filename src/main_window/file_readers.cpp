@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "gps_input/nmea_field.h"
+#include "main_window/main_form.h"
+#include "shared/global_funcs.h"
+#include "shared/text_file.h"
+
+using GlobalFuncs::textToNumber;
+
+namespace {
+
+// Only record 1 is ever used; the cap keeps a runaway index file from
+// taking unbounded memory.
+constexpr int32_t kMaxMaps = 4096;
+
+bool isSkippedLine(std::string_view line) { return line.empty() || line.front() == '#'; }
+
+// Map indexes written on other systems separate folders with "\".
+std::string withSlashes(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+}  // namespace
+
+std::string mainForm::mapFolder() const { return m_programFolder + "/Maps"; }
+std::string mainForm::mapIndexPath() const { return mapFolder() + "/maps.all"; }
+std::string mainForm::configFilePath() const { return m_programFolder + "/Orbalin.cfg"; }
+
+void mainForm::readMapIndex() {
+    vars.mapCount = 0;
+    const auto lines = readTextLines(mapIndexPath());
+    if (!lines) {
+        return;
+    }
+    for (const std::string& rawLine : *lines) {
+        std::string line(GlobalFuncs::trimBlanks(rawLine));
+        if (isSkippedLine(line)) {
+            continue;
+        }
+        if (vars.mapCount == kMaxMaps) {
+            break;
+        }
+        ++vars.mapCount;
+        vars.maps.resize(static_cast<size_t>(vars.mapCount) + 1);
+        MapInfo& map = vars.maps[static_cast<size_t>(vars.mapCount)];
+        map.fileName = mapFolder() + "/" + withSlashes(getNMEAField(line, 1));
+        map.mapName = getNMEAField(line, 2);
+        map.projType = GlobalFuncs::toInt32(textToNumber(getNMEAField(line, 3)));
+        map.west = textToNumber(getNMEAField(line, 4));
+        map.east = textToNumber(getNMEAField(line, 5));
+        map.south = textToNumber(getNMEAField(line, 6));
+        map.north = textToNumber(getNMEAField(line, 7));
+    }
+}
+
+void mainForm::readConfigFile() {
+    vars.comPort = 1;
+    vars.comSettings = "4800,N,8,1";
+    const auto lines = readTextLines(configFilePath());
+    if (!lines) {
+        return;
+    }
+    for (const std::string& rawLine : *lines) {
+        const std::string line = GlobalFuncs::toUpperAscii(GlobalFuncs::trimBlanks(rawLine));
+        if (isSkippedLine(line)) {
+            continue;
+        }
+        if (line.starts_with("COMPORT")) {
+            vars.comPort = GlobalFuncs::toInt16OrZero(textToNumber(GlobalFuncs::getField(line, 2, "=")));
+        } else if (line.starts_with("COMSETTING")) {
+            vars.comSettings = GlobalFuncs::getField(line, 2, "=");
+        }
+    }
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/main_form.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// One record as the map-index reader builds it; the file name is relative
+// to the map folder.
+struct Record {
+    std::string file;
+    std::string name;
+    int32_t projType;
+    double west, east, south, north;
+};
+
+class FileReaders : public ::testing::Test {
+protected:
+    TempFolder folder;
+    mainForm form{folder.path().string()};
+
+    void writeIndex(const std::string& bytes) { folder.write("Maps/maps.all", bytes); }
+    void writeConfig(const std::string& bytes) { folder.write("Orbalin.cfg", bytes); }
+    std::string mapFolder() const { return folder.path().string() + "/Maps"; }
+};
+
+TEST_F(FileReaders, Paths) {
+    const std::string root = folder.path().string();
+    EXPECT_EQ(form.mapFolder(), root + "/Maps");
+    EXPECT_EQ(form.mapIndexPath(), root + "/Maps/maps.all");
+    EXPECT_EQ(form.configFilePath(), root + "/Orbalin.cfg");
+    EXPECT_EQ(mainForm("/opt/orbalin/").configFilePath(), "/opt/orbalin/Orbalin.cfg");
+}
+
+TEST_F(FileReaders, MapIndexLines) {
+    const struct {
+        const char* legend;
+        std::string line;
+        Record expected;
+    } cases[] = {
+        {"plain", "world.bmp,World,1,-180,180,-85,85", {"world.bmp", "World", 1, -180, 180, -85, 85}},
+        {"trimmed", "  world.bmp,World,1,-180,180,-85,85  ", {"world.bmp", "World", 1, -180, 180, -85, 85}},
+        {"star ends the record", "world.bmp,World,1,-180,180,-85,85*old", {"world.bmp", "World", 1, -180, 180, -85, 85}},
+        {"linear", "europe.gif,Europe,2,-12.5,35,34,72", {"europe.gif", "Europe", 2, -12.5, 35, 34, 72}},
+        {"missing fields", "world.bmp,World", {"world.bmp", "World", 0, 0, 0, 0, 0}},
+        {"empty file name", ",World,1,-180,180,-85,85", {"", "World", 1, -180, 180, -85, 85}},
+        {"starts with star", "*anything,at,all", {"", "", 0, 0, 0, 0, 0}},
+        {"blank before comma kept", "world.bmp ,World,1,-180,180,-85,85", {"world.bmp ", "World", 1, -180, 180, -85, 85}},
+        {"half rounds to even up", "x.bmp,X,1.5,0,1,0,1", {"x.bmp", "X", 2, 0, 1, 0, 1}},
+        {"half rounds to even down", "x.bmp,X,0.5,0,1,0,1", {"x.bmp", "X", 0, 0, 1, 0, 1}},
+        {"extra fields ignored", "x.bmp,X,1,0,1,0,1,extra,fields", {"x.bmp", "X", 1, 0, 1, 0, 1}},
+        {"backslash is a folder", "sub\\world.bmp,W,1,0,1,0,1", {"sub/world.bmp", "W", 1, 0, 1, 0, 1}},
+        {"huge projection saturates", "x.bmp,X,1e20,0,1,0,1", {"x.bmp", "X", 2147483647, 0, 1, 0, 1}},
+        {"high bytes pass", "\xE9t\xE9.bmp,\xC3\xA9,1,0,1,0,1", {"\xE9t\xE9.bmp", "\xC3\xA9", 1, 0, 1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        writeIndex("# maps\r\n" + c.line + "\r\n");
+        form.vars = {};
+        form.readMapIndex();
+        ASSERT_EQ(form.vars.mapCount, 1) << c.legend;
+        ASSERT_EQ(form.vars.maps.size(), 2u) << c.legend;
+        const MapInfo& m = form.vars.maps[1];
+        EXPECT_EQ(m.fileName, mapFolder() + "/" + c.expected.file) << c.legend;
+        EXPECT_EQ(m.mapName, c.expected.name) << c.legend;
+        EXPECT_EQ(m.projType, c.expected.projType) << c.legend;
+        EXPECT_DOUBLE_EQ(m.west, c.expected.west) << c.legend;
+        EXPECT_DOUBLE_EQ(m.east, c.expected.east) << c.legend;
+        EXPECT_DOUBLE_EQ(m.south, c.expected.south) << c.legend;
+        EXPECT_DOUBLE_EQ(m.north, c.expected.north) << c.legend;
+        const MapInfo& unused = form.vars.maps[0];
+        EXPECT_TRUE(unused.fileName.empty() && unused.projType == 0 && unused.north == 0) << c.legend;
+    }
+}
+
+TEST_F(FileReaders, MapIndexFiles) {
+    const struct {
+        const char* legend;
+        std::string bytes;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"CR LF", "a.png,A,1,0,1,0,1\r\nb.png,B,1,0,1,0,1\r\n", {"A", "B"}},
+        {"lone CR", "a.png,A,1,0,1,0,1\rb.png,B,1,0,1,0,1", {"A", "B"}},
+        {"lone LF", "a.png,A,1,0,1,0,1\nb.png,B,1,0,1,0,1\n", {"A", "B"}},
+        {"comments and blank lines", "# one\r\n\r\n   \r\n  # two\r\na.png,A,1,0,1,0,1\r\n", {"A"}},
+        {"no record line", "# only a comment\r\n\r\n", {}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        writeIndex(c.bytes);
+        form.vars = {};
+        form.readMapIndex();
+        ASSERT_EQ(form.vars.mapCount, static_cast<int32_t>(c.names.size())) << c.legend;
+        ASSERT_EQ(form.vars.maps.size(), c.names.empty() ? 0 : c.names.size() + 1) << c.legend;
+        for (size_t k = 0; k < c.names.size(); ++k) {
+            EXPECT_EQ(form.vars.maps[k + 1].mapName, c.names[k]) << c.legend;
+        }
+    }
+}
+
+TEST_F(FileReaders, AbsentMapIndexLeavesTheTableEmpty) {
+    form.vars.mapCount = 5;
+    form.readMapIndex();
+    EXPECT_EQ(form.vars.mapCount, 0);
+    EXPECT_TRUE(form.vars.maps.empty());
+}
+
+TEST_F(FileReaders, ConfigurationLines) {
+    const struct {
+        const char* legend;
+        std::string bytes;
+        int16_t port;
+        std::string settings;
+    } cases[] = {
+        {"upper-cased, blanks skipped, later wins", "comport=3\r\nComPort = 4\r\n", 4, "4800,N,8,1"},
+        {"comment after trimming", " \r\n#\r\n   #COMPORT=5\r\n", 1, "4800,N,8,1"},
+        {"half to even down", "COMPORT=2.5\r\n", 2, "4800,N,8,1"},
+        {"half to even up", "COMPORT=3.5\r\n", 4, "4800,N,8,1"},
+        {"prefix test", "COMPORTX=7\r\n", 7, "4800,N,8,1"},
+        {"no equals sign", "COMPORT7\r\n", 0, "4800,N,8,1"},
+        {"no number", "COMPORT=usb\r\n", 0, "4800,N,8,1"},
+        {"outside 16 bits", "COMPORT=40000\r\n", 0, "4800,N,8,1"},
+        {"settings upper-cased", "COMSETTING=9600,n,8,1\r\n", 1, "9600,N,8,1"},
+        {"blank after equals kept", "COMSETTING = 9600,N,8,1\r\n", 1, " 9600,N,8,1"},
+        {"value stops at next equals", "COMSETTING=9600,N,8,1=X\r\n", 1, "9600,N,8,1"},
+        {"COMSETTINGS also matches", "COMSETTINGS=19200,E,7,2\r\n", 1, "19200,E,7,2"},
+        {"no key line", "BAUD=9600\r\nhello\r\n", 1, "4800,N,8,1"},
+        {"lone LF endings", "COMPORT=2\nCOMSETTING=9600,N,8,1\n", 2, "9600,N,8,1"},
+        {"lone CR endings", "COMPORT=2\rCOMSETTING=9600,N,8,1", 2, "9600,N,8,1"},
+    };
+    for (const auto& c : cases) {
+        writeConfig(c.bytes);
+        form.vars.comPort = 99;
+        form.vars.comSettings = "stale";
+        form.readConfigFile();
+        EXPECT_EQ(form.vars.comPort, c.port) << c.legend;
+        EXPECT_EQ(form.vars.comSettings, c.settings) << c.legend;
+    }
+}
+
+TEST_F(FileReaders, AbsentConfigurationGivesTheDefaults) {
+    form.vars.comPort = 99;
+    form.vars.comSettings = "stale";
+    form.readConfigFile();
+    EXPECT_EQ(form.vars.comPort, 1);
+    EXPECT_EQ(form.vars.comSettings, "4800,N,8,1");
+}
+
+TEST_F(FileReaders, FormLoadReadsBothFilesAndMakesMapOneCurrent) {
+    writeIndex("world.png,World,1,-180,180,-85,85\r\n");
+    writeConfig("COMPORT=3\r\n");
+    form.Form_Load();
+    EXPECT_EQ(form.vars.mapCount, 1);
+    EXPECT_EQ(form.vars.curMap, 1);
+    EXPECT_EQ(form.vars.comPort, 3);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@ mainForm::mainForm(std::string programFolder) : m_programFolder(std::move(progra
     while (m_programFolder.size() > 1 && m_programFolder.back() == '/') {
         m_programFolder.pop_back();
     }
+    describeWindow();
 }
 
 void mainForm::Form_Load() {

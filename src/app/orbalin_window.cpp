@@ -1,13 +1,171 @@
 #include "orbalin_window.h"
 
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "qt_colour.h"
+#include "qt_font.h"
+#include "twips.h"
+
 namespace {
-constexpr int kClientWidthPx = 784;
-constexpr int kClientHeightPx = 473;
+
+void placeWidget(QWidget& widget, const ControlBase& control, QPoint origin) {
+    widget.setGeometry(pixelRect(control).translated(origin));
+    widget.setVisible(control.visible);
+}
+
+void setColours(QWidget& widget, Colour back, Colour fore) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, toQColor(back));
+    palette.setColor(QPalette::Text, toQColor(fore));
+    widget.setPalette(palette);
+}
+
+// The model keeps text as 8-bit bytes with CR LF line ends.
+QString toDisplayText(const std::string& text) {
+    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+std::string fromDisplayText(QString shown) {
+    shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return shown.toLatin1().toStdString();
+}
+
+QIcon globeIcon() {
+    QIcon icon;
+    icon.addFile(PictureStore::resourcePath("globe16"), QSize(16, 16));
+    icon.addFile(PictureStore::resourcePath("globe32"), QSize(32, 32));
+    return icon;
+}
+
 }  // namespace
 
 OrbalinWindow::OrbalinWindow(const QString& programFolder, QWidget* parent)
-    : QWidget(parent), m_form(std::make_unique<mainForm>(programFolder.toStdString())) {
-    setWindowTitle(QStringLiteral("Orbalin"));
-    setFixedSize(kClientWidthPx, kClientHeightPx);
+    : QWidget(parent, Qt::FramelessWindowHint), m_form(std::make_unique<mainForm>(programFolder.toStdString())) {
+    setWindowTitle(QString::fromStdString(m_form->Caption));
+    setWindowIcon(globeIcon());
+    setFixedSize(toPx(m_form->clientWidth_twips), toPx(m_form->clientHeight_twips));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    createWidgets();
+
+    m_pointerBlink = new ModelTimer([this] { return m_form->GPSPointer1.Timer1().interval_ms; },
+                                    [this] {
+                                        m_form->GPSPointer1.Timer1_Timer();
+                                        afterEvent();
+                                    },
+                                    this);
+
     m_form->Form_Load();
+    afterEvent();
+}
+
+OrbalinWindow::~OrbalinWindow() = default;
+
+bool OrbalinWindow::TextBinding::show(const std::string& text) {
+    // Only a real change replaces the widget's text, so the caret and the
+    // scroll position survive events that did not touch it.
+    if (text == shown) {
+        return false;
+    }
+    shown = text;
+    edit->setPlainText(toDisplayText(text));
+    return true;
+}
+
+void OrbalinWindow::createWidgets() {
+    mainForm& f = *m_form;
+
+    m_tbIncoming = new QPlainTextEdit(this);
+    m_tbIncoming->setFrameShape(QFrame::NoFrame);
+    m_tbIncoming->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_tbIncoming->setFont(toQFont(f.tbIncoming.font));
+
+    m_frame3 = new QGroupBox(QString::fromStdString(f.Frame3.caption), this);
+    m_frame3->setFont(toQFont(f.Frame3.font));
+    m_tbSend = new QPlainTextEdit(m_frame3);
+    m_tbSend->setFont(toQFont(f.tbSend.font));
+    m_tbSend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_bSend = new QPushButton(QString::fromStdString(f.bSend.caption), m_frame3);
+    m_bSend->setFont(toQFont(f.bSend.font));
+
+    m_bStart = new QPushButton(QString::fromStdString(f.bStart.caption), this);
+    m_bStart->setFont(toQFont(f.bStart.font));
+    m_bStop = new QPushButton(QString::fromStdString(f.bStop.caption), this);
+    m_bStop->setFont(toQFont(f.bStop.font));
+
+    // What the user types is the model's text.
+    auto bindText = [this](TextBinding& binding, QPlainTextEdit* edit, TextBox& box) {
+        binding.edit = edit;
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, &binding, &box] {
+            if (!m_syncing) {
+                box.text = fromDisplayText(binding.edit->toPlainText());
+                binding.shown = box.text;
+            }
+        });
+    };
+    bindText(m_incomingText, m_tbIncoming, f.tbIncoming);
+    bindText(m_sendText, m_tbSend, f.tbSend);
+
+    // The tab order of the description: Send, the send box, then the rest.
+    setTabOrder(m_bSend, m_tbSend);
+    setTabOrder(m_tbSend, m_tbIncoming);
+    setTabOrder(m_tbIncoming, m_bStart);
+    setTabOrder(m_bStart, m_bStop);
+    m_bSend->setFocus();
+}
+
+void OrbalinWindow::syncWidgets() {
+    const mainForm& f = *m_form;
+    m_syncing = true;
+
+    const QPoint pMapOrigin = pixelRect(f.pMap).topLeft();
+    placeWidget(*m_tbIncoming, f.tbIncoming, pMapOrigin);
+    m_tbIncoming->setVisible(f.pMap.visible && f.tbIncoming.visible);
+    setColours(*m_tbIncoming, f.tbIncoming.backColor, f.tbIncoming.foreColor);
+    if (m_incomingText.show(f.tbIncoming.text)) {
+        // The raw-text box follows its newest line.
+        m_tbIncoming->verticalScrollBar()->setValue(m_tbIncoming->verticalScrollBar()->maximum());
+    }
+
+    placeWidget(*m_frame3, f.Frame3, QPoint(0, 0));
+    placeWidget(*m_tbSend, f.tbSend, QPoint(0, 0));
+    setColours(*m_tbSend, f.tbSend.backColor, f.tbSend.foreColor);
+    m_sendText.show(f.tbSend.text);
+    placeWidget(*m_bSend, f.bSend, QPoint(0, 0));
+    m_bSend->setEnabled(f.bSend.enabled);
+
+    placeWidget(*m_bStart, f.bStart, QPoint(0, 0));
+    m_bStart->setEnabled(f.bStart.enabled);
+    placeWidget(*m_bStop, f.bStop, QPoint(0, 0));
+    m_bStop->setEnabled(f.bStop.enabled);
+
+    m_syncing = false;
+}
+
+void OrbalinWindow::afterEvent() {
+    syncWidgets();
+    m_pointerBlink->sync();
+    std::vector<DrawItem> now = m_painter.drawList(*m_form);
+    const QRegion changed = FormPainter::changedRegion(m_painted, now);
+    m_painted = std::move(now);
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+void OrbalinWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    m_painter.paint(painter, *m_form);
 }

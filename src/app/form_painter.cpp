@@ -1,6 +1,7 @@
 #include "form_painter.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QHash>
 
 #include <algorithm>
@@ -129,9 +130,10 @@ QRect pixelRect(const ControlBase& control) {
 void FormPainter::paint(QPainter& painter, const mainForm& form) {
     painter.drawPixmap(0, 0, m_pictures.pixmap(form.formPicture));
     const QRect window(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
+    const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : window;
     forEachPainted(form, form.windowControls, QPoint(0, 0), window, [&](const ControlRef& ref, QRect rect, QRect clip) {
         const QRect visible = rect.intersected(clip);
-        if (visible.isEmpty() || !painter.clipBoundingRect().isEmpty() && !painter.clipBoundingRect().intersects(visible)) {
+        if (!visible.intersects(dirty)) {
             return;
         }
         painter.save();

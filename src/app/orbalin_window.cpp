@@ -87,22 +87,28 @@ void OrbalinWindow::createWidgets() {
     mainForm& f = *m_form;
 
     m_tbIncoming = new QPlainTextEdit(this);
+    m_tbIncoming->setObjectName(QStringLiteral("tbIncoming"));
     m_tbIncoming->setFrameShape(QFrame::NoFrame);
     m_tbIncoming->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_tbIncoming->setFont(toQFont(f.tbIncoming.font));
 
     m_frame3 = new QGroupBox(QString::fromStdString(f.Frame3.caption), this);
     m_frame3->setFont(toQFont(f.Frame3.font));
+    m_frame3->setObjectName(QStringLiteral("Frame3"));
     m_tbSend = new QPlainTextEdit(m_frame3);
+    m_tbSend->setObjectName(QStringLiteral("tbSend"));
     m_tbSend->setFont(toQFont(f.tbSend.font));
     m_tbSend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_bSend = new QPushButton(QString::fromStdString(f.bSend.caption), m_frame3);
     m_bSend->setFont(toQFont(f.bSend.font));
+    m_bSend->setObjectName(QStringLiteral("bSend"));
 
     m_bStart = new QPushButton(QString::fromStdString(f.bStart.caption), this);
     m_bStart->setFont(toQFont(f.bStart.font));
+    m_bStart->setObjectName(QStringLiteral("bStart"));
     m_bStop = new QPushButton(QString::fromStdString(f.bStop.caption), this);
     m_bStop->setFont(toQFont(f.bStop.font));
+    m_bStop->setObjectName(QStringLiteral("bStop"));
 
     // What the user types is the model's text.
     auto bindText = [this](TextBinding& binding, QPlainTextEdit* edit, TextBox& box) {

@@ -1,17 +1,114 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "form_painter.h"
 #include "orbalin_window.h"
+#include "picture_store.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-TEST(OrbalinWindow, OpensAtItsDesignSizeAndReadsItsFiles) {
+class WindowTest : public ::testing::Test {
+protected:
     TempFolder folder;
-    folder.write("Orbalin.cfg", "COMPORT=2\n");
-    OrbalinWindow window(QString::fromStdString(folder.path().string()));
+    OrbalinWindow window{QString::fromStdString(folder.path().string())};
+
+    QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(WindowTest, OpensFramelessAtItsDesignSize) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Orbalin"));
     EXPECT_EQ(window.size(), QSize(784, 473));
-    EXPECT_EQ(window.form().vars.comPort, 2);
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(window.windowIcon().pixmap(16).isNull());
+    EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
+}
+
+TEST_F(WindowTest, ReadsItsConfigurationAtStartUp) {
+    TempFolder other;
+    other.write("Orbalin.cfg", "COMPORT=2\n");
+    OrbalinWindow configured(QString::fromStdString(other.path().string()));
+    EXPECT_EQ(configured.form().vars.comPort, 2);
+}
+
+TEST_F(WindowTest, ShowsThePanelsAtTheirPlaces) {
+    const QImage shot = grab();
+    // Points of each panel that no control of the description covers.
+    const struct {
+        const char* picture;
+        QPoint windowOrigin;
+        QPoint inPicture;
+    } cases[] = {
+        {"panel_sky", {8, 8}, {20, 20}},
+        {"panel_sky", {8, 8}, {124, 200}},
+        {"panel_readout", {8, 241}, {390, 10}},
+        {"panel_map_frame", {408, 8}, {5, 5}},
+        {"panel_map_frame", {408, 8}, {350, 330}},
+        {"panel_bottom", {8, 345}, {700, 30}},
+        {"skin_mask", {0, 0}, {2, 2}},
+    };
+    for (const auto& c : cases) {
+        const QImage picture(PictureStore::resourcePath(c.picture));
+        ASSERT_FALSE(picture.isNull()) << c.picture;
+        EXPECT_EQ(shot.pixelColor(c.windowOrigin + c.inPicture), picture.pixelColor(c.inPicture))
+            << c.picture << " at " << c.inPicture.x() << "," << c.inPicture.y();
+    }
+}
+
+TEST_F(WindowTest, PaintsThePageAreaWithItsCrosshair) {
+    const QImage shot = grab();
+    // The page area's black background at its design place, and the
+    // crosshair's upper arm at its top-left, drawn inside it.
+    EXPECT_EQ(shot.pixelColor(600, 250), QColor(0, 0, 0));
+    EXPECT_EQ(shot.pixelColor(420 + 8, 40 + 2), QColor(254, 254, 254));
+    EXPECT_EQ(shot.pixelColor(420 + 8, 40 + 8), QColor(0, 0, 0));  // the centre is unlit
+    // A key over the map frame shows its picture.
+    const QImage key(PictureStore::resourcePath("buttons/MapOff"));
+    ASSERT_FALSE(key.isNull());
+    EXPECT_EQ(shot.pixelColor(440 + 17, 320 + 11), key.pixelColor(17, 11));
+}
+
+TEST_F(WindowTest, RepaintsOnlyWhatChanged) {
+    const mainForm& form = window.form();
+    PictureStore pictures;
+    FormPainter painter(pictures);
+    const auto before = painter.drawList(form);
+
+    window.form().GPSPointer1.Timer1_Timer();
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(420, 40, 17, 17));
+    window.form().GPSPointer1.Timer1_Timer();
+    EXPECT_TRUE(FormPainter::changedRegion(before, painter.drawList(form)).isEmpty());
+
+    window.form().imgNOFIX.visible = false;
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(83, 284, 22, 8));
+    window.form().imgNOFIX.visible = true;
+
+    window.form().lblSatNum[2].caption = "7";
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(257, 63, 17, 17));
+}
+
+TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
+    mainForm& form = window.form();
+    form.tbIncoming.visible = true;
+    form.tbIncoming.text = "> line one\r\n$GPGGA,1\r\n";
+    form.bStop.enabled = true;
+    window.afterEvent();
+    const auto* incoming = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
+    ASSERT_NE(incoming, nullptr);
+    EXPECT_EQ(incoming->toPlainText(), QStringLiteral("> line one\n$GPGGA,1\n"));
+    EXPECT_EQ(incoming->geometry(), QRect(436, 40, 233, 169));
+    EXPECT_TRUE(incoming->isVisibleTo(&window));
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("bStop"))->isEnabled());
+
+    // What the user types into the send box is the model's text.
+    auto* send = window.findChild<QPlainTextEdit*>(QStringLiteral("tbSend"));
+    ASSERT_NE(send, nullptr);
+    send->setPlainText(QStringLiteral("PMTK101"));
+    EXPECT_EQ(form.tbSend.text, "PMTK101");
 }
 
 }  // namespace

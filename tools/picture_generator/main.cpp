@@ -16,7 +16,15 @@ namespace {
 std::vector<NamedPicture> allPictures() {
     std::vector<NamedPicture> all = {
         {"skin_mask.png", drawSkinMask()},
+        {"panel_sky.png", drawSkyPanel()},
+        {"panel_readout.png", drawReadoutPanel()},
+        {"panel_map_frame.png", drawMapFrame()},
+        {"panel_bottom_strip.png", drawBottomStrip()},
     };
+    const std::vector<NamedPicture> buttons = drawButtons();
+    for (const auto& group : {drawStatusIcons(), buttons, drawDesignKeys(buttons), drawGlobeIcons()}) {
+        all.insert(all.end(), group.begin(), group.end());
+    }
     return all;
 }
 

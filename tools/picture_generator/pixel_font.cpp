@@ -47,15 +47,15 @@ int glyphWidth(const Glyph& g) { return static_cast<int>(std::char_traits<char>:
 
 }  // namespace
 
-int textWidth(const QString& text) {
+int textWidth(const QString& text, int scale) {
     int width = 0;
     for (QChar ch : text) {
         width += glyphWidth(glyphFor(ch)) + 1;
     }
-    return text.isEmpty() ? 0 : width - 1;
+    return text.isEmpty() ? 0 : (width - 1) * scale;
 }
 
-void drawText(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
+void drawText(QPainter& painter, int x, int y, const QString& text, const QColor& colour, int scale) {
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -65,11 +65,11 @@ void drawText(QPainter& painter, int x, int y, const QString& text, const QColor
         for (int row = 0; row < kHeight; ++row) {
             for (int col = 0; col < w; ++col) {
                 if (g.rows[static_cast<std::size_t>(row)][col] == 'X') {
-                    painter.fillRect(x + col, y + row, 1, 1, colour);
+                    painter.fillRect(x + col * scale, y + row * scale, scale, scale, colour);
                 }
             }
         }
-        x += w + 1;
+        x += (w + 1) * scale;
     }
     painter.restore();
 }

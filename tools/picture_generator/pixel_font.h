@@ -10,9 +10,10 @@ namespace pixel_font {
 
 constexpr int kHeight = 5;
 
-int textWidth(const QString& text);
+/// Width of text in device pixels; each font pixel is scale x scale.
+int textWidth(const QString& text, int scale = 1);
 
 /// Draws text with its top-left corner at (x, y), in device pixels.
-void drawText(QPainter& painter, int x, int y, const QString& text, const QColor& colour);
+void drawText(QPainter& painter, int x, int y, const QString& text, const QColor& colour, int scale = 1);
 
 }  // namespace pixel_font

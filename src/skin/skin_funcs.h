@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/pixel_reader.h"
-#include "skin/point.h"
+#include "platform/point.h"
 
 namespace SkinFuncs {
 

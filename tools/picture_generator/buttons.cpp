@@ -1,8 +1,6 @@
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
-#include <cmath>
 
 #include "metal.h"
 #include "pictures.h"

@@ -1,4 +1,3 @@
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "layout.h"

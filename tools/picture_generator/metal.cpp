@@ -9,12 +9,17 @@
 
 namespace metal {
 
+namespace {
+
+/// A repeatable value in [0, 1) for a grid point and a seed.
 double noise(int x, int y, uint32_t seed) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<double>(h & 0xFFFFFFu) / static_cast<double>(0x1000000u);
 }
+
+}  // namespace
 
 QColor plateColour() { return {58, 60, 64}; }
 

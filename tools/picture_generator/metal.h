@@ -12,9 +12,6 @@
 // displays. All noise comes from a fixed hash, so every run draws the same.
 namespace metal {
 
-/// A repeatable value in [0, 1) for a grid point and a seed.
-double noise(int x, int y, uint32_t seed);
-
 /// Fills rect with horizontally brushed metal around base, lit from above.
 void fillBrushed(QImage& image, const QRect& rect, const QColor& base, uint32_t seed);
 

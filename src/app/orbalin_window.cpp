@@ -41,8 +41,8 @@ std::string fromDisplayText(QString shown) {
 
 QIcon globeIcon() {
     QIcon icon;
-    icon.addFile(PictureStore::resourcePath("globe16"), QSize(16, 16));
-    icon.addFile(PictureStore::resourcePath("globe32"), QSize(32, 32));
+    icon.addFile(PictureStore::resourcePath("icon/globe_16"), QSize(16, 16));
+    icon.addFile(PictureStore::resourcePath("icon/globe_32"), QSize(32, 32));
     return icon;
 }
 

@@ -148,42 +148,42 @@ void mainForm::describeWindow() {
 
     // The keys carry their unlit look until start-up gives them their pictures.
     place(ibRight, 10920, 4800, 225, 330);
-    ibRight.picture = picture("buttons/RightOff", 15, 22);
+    ibRight.picture = picture("design/ibRight", 15, 22);
     place(ibDwn, 10560, 4995, 330, 150);
-    ibDwn.picture = picture("buttons/DwnOff", 22, 10);
+    ibDwn.picture = picture("design/ibDwn", 22, 10);
     place(ibUp, 10560, 4800, 330, 180);
-    ibUp.picture = picture("buttons/UpOff", 22, 12);
+    ibUp.picture = picture("design/ibUp", 22, 12);
     place(ibLeft, 10240, 4815, 210, 330);
-    ibLeft.picture = picture("buttons/LeftOff", 14, 22);
+    ibLeft.picture = picture("design/ibLeft", 14, 22);
     place(ibData, 7200, 4800, 525, 330);
-    ibData.picture = picture("buttons/DataOff", 35, 22);
+    ibData.picture = picture("design/ibData", 35, 22);
     place(ibSatP, 7800, 4800, 525, 315);
-    ibSatP.picture = picture("design/SatPOff", 35, 21);
+    ibSatP.picture = picture("design/ibSatP", 35, 21);
     place(ibOnOff, 680, 5380, 975, 615);
 
     place(Image4, 120, 5180, 11475, 1065);
-    Image4.picture = picture("panel_bottom", 765, 71);
+    Image4.picture = picture("panel_bottom_strip", 765, 71);
 
     fillButtonPictures(ilButtons);
 
     place(ibMap1, 6600, 4800, 525, 330);
-    ibMap1.picture = picture("buttons/MapOff", 35, 22);
+    ibMap1.picture = picture("design/ibMap1", 35, 22);
 
     place(Image3, 6120, 120, 5475, 5055);
     Image3.picture = picture("panel_map_frame", 365, 337);
 
     place(imgAUTO, 920, 4260, 300, 120);
-    imgAUTO.picture = picture("icons/AUTO", 20, 8);
+    imgAUTO.picture = picture("status/auto", 20, 8);
     place(imgNOFIX, 1240, 4260, 330, 120);
-    imgNOFIX.picture = picture("icons/NOFIX", 22, 8);
+    imgNOFIX.picture = picture("status/no_fix", 22, 8);
     place(img3D, 1800, 4260, 150, 120);
-    img3D.picture = picture("icons/3D", 10, 8);
+    img3D.picture = picture("status/fix_3d", 10, 8);
     place(img2D, 1620, 4260, 150, 120);
-    img2D.picture = picture("icons/2D", 10, 8);
+    img2D.picture = picture("status/fix_2d", 10, 8);
     place(imgDGPSFix, 1980, 4260, 450, 120);
-    imgDGPSFix.picture = picture("icons/DGPSFIX", 30, 8);
+    imgDGPSFix.picture = picture("status/dgps_fix", 30, 8);
     place(imgGPSFIX, 2470, 4260, 390, 120);
-    imgGPSFIX.picture = picture("icons/GPSFIX", 26, 8);
+    imgGPSFIX.picture = picture("status/gps_fix", 26, 8);
 
     place(Image1, 120, 120, 6000, 3495);
     Image1.picture = picture("panel_sky", 400, 233);

@@ -48,7 +48,7 @@ TEST_F(WindowTest, ShowsThePanelsAtTheirPlaces) {
         {"panel_readout", {8, 241}, {390, 10}},
         {"panel_map_frame", {408, 8}, {5, 5}},
         {"panel_map_frame", {408, 8}, {350, 330}},
-        {"panel_bottom", {8, 345}, {700, 30}},
+        {"panel_bottom_strip", {8, 345}, {700, 30}},
         {"skin_mask", {0, 0}, {2, 2}},
     };
     for (const auto& c : cases) {
@@ -67,7 +67,7 @@ TEST_F(WindowTest, PaintsThePageAreaWithItsCrosshair) {
     EXPECT_EQ(shot.pixelColor(420 + 8, 40 + 2), QColor(254, 254, 254));
     EXPECT_EQ(shot.pixelColor(420 + 8, 40 + 8), QColor(0, 0, 0));  // the centre is unlit
     // A key over the map frame shows its picture.
-    const QImage key(PictureStore::resourcePath("buttons/MapOff"));
+    const QImage key(PictureStore::resourcePath("design/ibMap1"));
     ASSERT_FALSE(key.isNull());
     EXPECT_EQ(shot.pixelColor(440 + 17, 320 + 11), key.pixelColor(17, 11));
 }
@@ -109,6 +109,33 @@ TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     ASSERT_NE(send, nullptr);
     send->setPlainText(QStringLiteral("PMTK101"));
     EXPECT_EQ(form.tbSend.text, "PMTK101");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureIds, EveryPictureOfTheDescriptionIsEmbeddedAtItsSize) {
+    const mainForm form("/nowhere");
+    std::vector<Picture> used{form.formPicture};
+    for (const ControlRef& ref : form.windowControls.frontToBack()) {
+        if (ref.kind == ControlKind::picture || ref.kind == ControlKind::pictureButton) {
+            used.push_back(static_cast<const PictureControl&>(*ref.control).picture);
+        }
+    }
+    for (std::size_t i = 1; i <= form.ilButtons.count(); ++i) {
+        used.push_back(form.ilButtons.image(i).picture);
+    }
+    int checked = 0;
+    for (const Picture& p : used) {
+        if (p.empty()) {
+            continue;
+        }
+        const QImage image(PictureStore::resourcePath(p.id));
+        EXPECT_EQ(image.size(), QSize(p.widthPx, p.heightPx)) << p.id;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1 + 4 + 6 + 7 + 23);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 // The one place where model twips become screen pixels.
 
-constexpr int kTwipsPerPixel = 15;
+#include "controls/control.h"
 
 /// Twips to the nearest pixel; halves go up, so a shift in twips shifts every
 /// converted position alike on both sides of zero.

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+/// Twips in a pixel at the design resolution of 96 dots per inch.
+constexpr int kTwipsPerPixel = 15;
+
 /// What the container gives every control: its place in the container, in
 /// twips, and whether it shows. Fractional twips are kept.
 struct ControlBase {

@@ -38,17 +38,9 @@ struct Shape : ControlBase {
     bool solidFill = false;
 };
 
-/// A picture shown at its natural size: assigning one resizes the control.
+/// A picture shown at its natural size: the control takes its picture's size.
 struct PictureControl : ControlBase {
     Picture picture;
-
-    void setPicture(const Picture& p) {
-        picture = p;
-        if (!p.empty()) {
-            width = static_cast<float>(p.widthPx * 15);
-            height = static_cast<float>(p.heightPx * 15);
-        }
-    }
 };
 
 /// A picture control worked like a key: the same thing, with mouse handlers
@@ -85,7 +77,7 @@ struct Timer {
 };
 
 /// A control array: element 0 is part of the window's description, the
-/// others exist once created, each a copy of element 0 as it then stands.
+/// others exist once created.
 template <class T, std::size_t N>
 struct ControlArray {
     std::array<T, N> items{};
@@ -94,11 +86,4 @@ struct ControlArray {
     static constexpr std::size_t size() { return N; }
     T& operator[](std::size_t i) { return items.at(i); }
     const T& operator[](std::size_t i) const { return items.at(i); }
-
-    /// Creates element i as a hidden copy of element 0.
-    void load(std::size_t i) {
-        items.at(i) = items[0];
-        items[i].visible = false;
-        loaded[i] = true;
-    }
 };

@@ -24,14 +24,6 @@ void ZOrder::sendToBack(const ControlBase* control) {
     }
 }
 
-void ZOrder::insertAtFront(ControlRef ref) {
-    if (find(ref.control) == nullptr) {
-        m_entries.insert(m_entries.begin(), std::move(ref));
-    } else {
-        bringToFront(ref.control);
-    }
-}
-
 const ControlRef* ZOrder::find(const ControlBase* control) const {
     const auto it = std::find_if(m_entries.begin(), m_entries.end(), byControl(control));
     return it == m_entries.end() ? nullptr : &*it;

@@ -49,7 +49,6 @@ public:
     void addAtBack(ControlRef ref) { m_entries.push_back(std::move(ref)); }
     void bringToFront(const ControlBase* control);
     void sendToBack(const ControlBase* control);
-    void insertAtFront(ControlRef ref);
 
     const std::vector<ControlRef>& frontToBack() const { return m_entries; }
     const ControlRef* find(const ControlBase* control) const;

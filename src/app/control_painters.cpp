@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,8 +22,8 @@ QFont captionFont() {
     return font;
 }
 
-QRect pixelRect(float left_twips, float top_twips, float width_twips, float height_twips) {
-    return QRect(toPx(left_twips), toPx(top_twips), toPx(width_twips), toPx(height_twips));
+QRect pixelRect(const ElementBox& box) {
+    return QRect(toPx(box.left_twips), toPx(box.top_twips), toPx(box.width_twips), toPx(box.height_twips));
 }
 
 // A one-pixel line that covers the pixel of its start point and not that of
@@ -49,7 +50,7 @@ void paintSatellite(QPainter& painter, const Satellite& control) {
     painter.setClipRect(QRect(0, 0, toPx(control.width), toPx(control.height)), Qt::IntersectClip);
 
     const ShapeElement& icon = control.satIcon();
-    const QRect disc = pixelRect(icon.left_twips, icon.top_twips, icon.width_twips, icon.height_twips);
+    const QRect disc = pixelRect(icon.box);
     painter.setPen(QPen(toQColor(icon.BorderColor), 1));
     painter.setBrush(toQColor(icon.FillColor));
     // A one-pixel pen strokes one pixel beyond the rectangle; shrink it so the
@@ -59,7 +60,7 @@ void paintSatellite(QPainter& painter, const Satellite& control) {
     const LabelElement& label = control.satNum();
     painter.setPen(toQColor(label.ForeColor));
     painter.setFont(captionFont());
-    painter.drawText(pixelRect(label.left_twips, label.top_twips, label.width_twips, label.height_twips),
+    painter.drawText(pixelRect(label.box),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption));
 
     for (const LineElement& line : control.lines()) {
@@ -90,11 +91,16 @@ QImage glyphImage(const Picture& picture) {
     if (glyph == nullptr) {
         return {};
     }
-    const GlyphPixels pixels = glyphPixels(*glyph);
-    QImage image(kGlyphWidthPx, kGlyphHeightPx, QImage::Format_RGB32);
-    for (int y = 0; y < kGlyphHeightPx; ++y) {
-        for (int x = 0; x < kGlyphWidthPx; ++x) {
-            image.setPixelColor(x, y, toQColor(pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+    // Eighteen fixed glyphs: draw each once.
+    static std::array<QImage, 18> drawn;
+    QImage& image = drawn.at(static_cast<std::size_t>(glyph - glyphs().data()));
+    if (image.isNull()) {
+        const GlyphPixels pixels = glyphPixels(*glyph);
+        image = QImage(kGlyphWidthPx, kGlyphHeightPx, QImage::Format_RGB32);
+        for (int y = 0; y < kGlyphHeightPx; ++y) {
+            for (int x = 0; x < kGlyphWidthPx; ++x) {
+                image.setPixelColor(x, y, toQColor(pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+            }
         }
     }
     return image;

@@ -8,22 +8,24 @@
 // The constituents a control is built from, as the shell draws them.
 // Geometry is in twips from the owning control's top-left corner.
 
-/// A circle in its bounding box, bordered and filled.
-struct ShapeElement {
+/// Where an element lies within its control.
+struct ElementBox {
     float left_twips = 0.0f;
     float top_twips = 0.0f;
     float width_twips = 0.0f;
     float height_twips = 0.0f;
+};
+
+/// A circle in its bounding box, bordered and filled.
+struct ShapeElement {
+    ElementBox box;
     Colour BorderColor = 0;
     Colour FillColor = 0;
 };
 
 /// One line of text, centred horizontally in its box, from the box's top.
 struct LabelElement {
-    float left_twips = 0.0f;
-    float top_twips = 0.0f;
-    float width_twips = 0.0f;
-    float height_twips = 0.0f;
+    ElementBox box;
     std::string Caption;
     Colour ForeColor = 0;
 };

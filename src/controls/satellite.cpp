@@ -11,8 +11,8 @@ Colour asColour(int32_t stored) { return static_cast<Colour>(stored); }
 }  // namespace
 
 Satellite::Satellite()
-    : m_satIcon{0, 0, 195, 195, kDefaultBorderColor, kDefaultFillColor},
-      m_satNum{0, 30, 200, 200, std::string(kDefaultCaption), kDefaultTextColor},
+    : m_satIcon{{0, 0, 195, 195}, kDefaultBorderColor, kDefaultFillColor},
+      m_satNum{{0, 30, 200, 200}, std::string(kDefaultCaption), kDefaultTextColor},
       m_lines{{
           {180, 60, 180, 120, kDefaultBorderColor, true},
           {120, 0, 180, 60, kDefaultBorderColor, true},

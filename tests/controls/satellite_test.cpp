@@ -36,8 +36,8 @@ TEST(Satellite, ANewInstanceShowsTheDesignValues) {
     EXPECT_EQ(s.TextColor(), kHighlightText);
     EXPECT_EQ(s.Caption(), "00");
     EXPECT_EQ(rimColours(s), kAllLightGreen);
-    EXPECT_EQ(s.satIcon().width_twips, 195);
-    EXPECT_EQ(s.satIcon().height_twips, 195);
+    EXPECT_EQ(s.satIcon().box.width_twips, 195);
+    EXPECT_EQ(s.satIcon().box.height_twips, 195);
     EXPECT_EQ(s.width, 210);
     EXPECT_EQ(s.height, 210);
 }

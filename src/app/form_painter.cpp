@@ -46,7 +46,7 @@ QByteArray lookOf(const ControlRef& ref) {
         }
         case ControlKind::picture:
         case ControlKind::pictureButton:
-            out << as<PictureControl>(ref).picture.id;
+            out << as<PictureControl>(ref).picture().id;
             break;
         case ControlKind::picturePanel:
             out << as<PicturePanel>(ref).backColor;
@@ -63,7 +63,7 @@ QByteArray lookOf(const ControlRef& ref) {
             out << as<MatrixDisplay>(ref).Image1().id;
             break;
         case ControlKind::gpsPointer:
-            for (const LineElement& line : as<GPSPointer>(ref).lines()) {
+            for (const LineElement& line : GPSPointer::of(*ref.control).lines()) {
                 out << line;
             }
             break;
@@ -154,7 +154,7 @@ void FormPainter::paintControl(QPainter& painter, const ControlRef& ref) {
             break;
         case ControlKind::picture:
         case ControlKind::pictureButton:
-            painter.drawPixmap(0, 0, m_pictures.pixmap(as<PictureControl>(ref).picture));
+            painter.drawPixmap(0, 0, m_pictures.pixmap(as<PictureControl>(ref).picture()));
             break;
         case ControlKind::picturePanel: {
             const auto& panel = as<PicturePanel>(ref);
@@ -168,7 +168,7 @@ void FormPainter::paintControl(QPainter& painter, const ControlRef& ref) {
             paintMatrixDisplay(painter, as<MatrixDisplay>(ref));
             break;
         case ControlKind::gpsPointer:
-            paintGPSPointer(painter, as<GPSPointer>(ref));
+            paintGPSPointer(painter, GPSPointer::of(*ref.control));
             break;
         case ControlKind::textBox:
         case ControlKind::pushButton:

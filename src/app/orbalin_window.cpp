@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <exception>
+
+#include "no_serial_comm_control.h"
 #include "qt_colour.h"
 #include "qt_font.h"
 #include "twips.h"
@@ -48,8 +51,12 @@ QIcon globeIcon() {
 
 }  // namespace
 
-OrbalinWindow::OrbalinWindow(const QString& programFolder, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_form(std::make_unique<mainForm>(programFolder.toStdString())) {
+OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint),
+      m_host(*this, [this] { m_unloadRequested = true; }),
+      m_comm(comm ? std::move(comm) : std::make_unique<NoSerialCommControl>()),
+      m_form(std::make_unique<mainForm>(FormServices{*m_comm, m_clock, m_pictures, m_host},
+                                        programFolder.toStdString())) {
     setWindowTitle(QString::fromStdString(m_form->Caption));
     setWindowIcon(globeIcon());
     setFixedSize(toPx(m_form->clientWidth_twips), toPx(m_form->clientHeight_twips));
@@ -58,16 +65,8 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     }
     createWidgets();
-
-    m_pointerBlink = new ModelTimer([this] { return m_form->GPSPointer1.Timer1().interval_ms; },
-                                    [this] {
-                                        m_form->GPSPointer1.Timer1_Timer();
-                                        afterEvent();
-                                    },
-                                    this);
-
-    m_form->Form_Load();
-    afterEvent();
+    connectEvents();
+    dispatch([](mainForm& f) { f.Form_Load(); });
 }
 
 OrbalinWindow::~OrbalinWindow() = default;
@@ -159,9 +158,45 @@ void OrbalinWindow::syncWidgets() {
     m_syncing = false;
 }
 
+void OrbalinWindow::connectEvents() {
+    m_pointerBlink = new ModelTimer([this] { return m_form->GPSPointer1.Timer1().interval_ms; },
+                                    [this] { dispatch([](mainForm& f) { f.GPSPointer1.Timer1_Timer(); }); }, this);
+    m_timer1 = new ModelTimer([this] { return m_form->Timer1.interval_ms; },
+                              [this] { dispatch([](mainForm& f) { f.Timer1_Timer(); }); }, this);
+
+    connect(m_bStart, &QPushButton::clicked, this, [this] { dispatch([](mainForm& f) { f.bStart_Click(); }); });
+    connect(m_bStop, &QPushButton::clicked, this, [this] { dispatch([](mainForm& f) { f.bStop_Click(); }); });
+    connect(m_bSend, &QPushButton::clicked, this, [this] { dispatch([](mainForm& f) { f.bSend_Click(); }); });
+
+    connect(m_comm.get(), &ShellCommControl::received, this,
+            [this] { dispatch([](mainForm& f) { f.MSComm1_OnComm(); }); });
+    connect(m_comm.get(), &ShellCommControl::failed, this, [this](const CommFailure& failure) {
+        dispatch([failure](mainForm& f) { f.MSComm1_OnFailure(failure); });
+    });
+}
+
+void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler) {
+    ++m_handlerDepth;
+    try {
+        handler(*m_form);
+    } catch (const std::exception& e) {
+        m_form->writeMessage(std::string("internal error: ") + e.what());
+    } catch (...) {
+        m_form->writeMessage("internal error: unknown exception");
+    }
+    --m_handlerDepth;
+    afterEvent();
+    if (m_handlerDepth == 0 && m_unloadRequested) {
+        m_unloadRequested = false;
+        close();
+        emit unloaded();
+    }
+}
+
 void OrbalinWindow::afterEvent() {
     syncWidgets();
     m_pointerBlink->sync();
+    m_timer1->sync();
     std::vector<DrawItem> now = m_painter.drawList(*m_form);
     const QRegion changed = FormPainter::changedRegion(m_painted, now);
     m_painted = std::move(now);

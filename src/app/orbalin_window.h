@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "main_window/main_form.h"
 #include "model_timer.h"
 #include "picture_store.h"
+#include "qt_clock.h"
+#include "qt_window_host.h"
+#include "shell_comm_control.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -20,25 +24,42 @@ class OrbalinWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit OrbalinWindow(const QString& programFolder, QWidget* parent = nullptr);
+    /// Starts the form (its load handler runs here) over the given serial
+    /// control, or over one without a serial layer.
+    explicit OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm = nullptr,
+                           QWidget* parent = nullptr);
     ~OrbalinWindow() override;
 
     mainForm& form() { return *m_form; }
 
-    /// Brings the widgets, the timers and the screen in step with the model
-    /// after an event was fed into it; repaints only what changed.
-    void afterEvent();
+    /// The one way into the model: runs the handler, then brings the widgets,
+    /// the timers and the screen in step with the model, repainting only what
+    /// changed. Handlers may nest (a pass of pending events inside one); an
+    /// exception is shown as a line of the raw-text box, and an unload
+    /// requested by a handler closes the window once the outermost returns.
+    void dispatch(const std::function<void(mainForm&)>& handler);
+
+signals:
+    /// The form unloaded the window; the program ends.
+    void unloaded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void createWidgets();
+    void connectEvents();
     void syncWidgets();
+    void afterEvent();
 
-    std::unique_ptr<mainForm> m_form;
     PictureStore m_pictures;
+    QtClock m_clock;
+    QtWindowHost m_host;
+    std::unique_ptr<ShellCommControl> m_comm;
+    std::unique_ptr<mainForm> m_form;
     FormPainter m_painter{m_pictures};
+    int m_handlerDepth = 0;
+    bool m_unloadRequested = false;
     std::vector<DrawItem> m_painted;
 
     QPlainTextEdit* m_tbIncoming = nullptr;
@@ -59,4 +80,5 @@ private:
     TextBinding m_sendText;
 
     ModelTimer* m_pointerBlink = nullptr;
+    ModelTimer* m_timer1 = nullptr;
 };

@@ -1,17 +1,49 @@
 #include "picture_store.h"
 
+#include <QImageReader>
+
 #include "control_painters.h"
+
+namespace {
+
+QString cacheKey(const Picture& picture) {
+    return QString::number(static_cast<int>(picture.source)) + QLatin1Char(':') + QString::fromStdString(picture.id);
+}
+
+}  // namespace
 
 QString PictureStore::resourcePath(const std::string& id) {
     return QStringLiteral(":/pictures/") + QString::fromStdString(id) + QStringLiteral(".png");
 }
 
 const QPixmap& PictureStore::pixmap(const Picture& picture) {
-    const QString id = QString::fromStdString(picture.id);
-    auto it = m_cache.find(id);
+    const QString key = cacheKey(picture);
+    auto it = m_cache.find(key);
     if (it == m_cache.end()) {
-        const QImage glyph = glyphImage(picture);
-        it = m_cache.insert(id, glyph.isNull() ? QPixmap(resourcePath(picture.id)) : QPixmap::fromImage(glyph));
+        it = m_cache.insert(key, resolve(picture));
     }
     return *it;
+}
+
+QPixmap PictureStore::resolve(const Picture& picture) const {
+    switch (picture.source) {
+        case PictureSource::glyph:
+            return QPixmap::fromImage(glyphImage(picture));
+        case PictureSource::file:
+            return QPixmap::fromImage(QImageReader(QString::fromStdString(picture.id)).read());
+        case PictureSource::embedded:
+            break;
+    }
+    return QPixmap(resourcePath(picture.id));
+}
+
+std::variant<Picture, std::string> PictureStore::loadPicture(const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return reader.errorString().toStdString();
+    }
+    Picture picture{path, image.width(), image.height(), PictureSource::file};
+    m_cache.insert(cacheKey(picture), QPixmap::fromImage(image));
+    return picture;
 }

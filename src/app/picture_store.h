@@ -4,17 +4,23 @@
 #include <QPixmap>
 #include <QString>
 
-#include "platform/image_list.h"
+#include "platform/picture_loader.h"
 
-/// Resolves the core's picture ids to pixels: the glyphs are drawn from
-/// their dot tables, every other picture is embedded as ":/pictures/<id>.png".
-class PictureStore {
+/// The one picture service of the shell: resolves every kind of picture to
+/// pixels (embedded as ":/pictures/<id>.png", glyphs from their dot tables,
+/// files from disk) and loads the map pictures for the form.
+class PictureStore : public PictureLoader {
 public:
-    /// A null pixmap when the id names no picture.
+    /// A null pixmap when the picture cannot be resolved.
     const QPixmap& pixmap(const Picture& picture);
+
+    /// Reads BMP, GIF, PNG, JPEG and whatever else Qt's image plugins read.
+    std::variant<Picture, std::string> loadPicture(const std::string& path) override;
 
     static QString resourcePath(const std::string& id);
 
 private:
-    QHash<QString, QPixmap> m_cache;
+    QPixmap resolve(const Picture& picture) const;
+
+    QHash<QString, QPixmap> m_cache;  // by source and id
 };

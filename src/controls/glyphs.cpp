@@ -40,7 +40,7 @@ const ImageList& glyphImageList() {
     static const ImageList list = [] {
         ImageList built;
         for (const Glyph& glyph : kGlyphs) {
-            built.add("", std::string(glyph.tag), Picture{glyphPictureId(glyph.tag), kGlyphWidthPx, kGlyphHeightPx});
+            built.add("", std::string(glyph.tag), Picture{glyphPictureId(glyph.tag), kGlyphWidthPx, kGlyphHeightPx, PictureSource::glyph});
         }
         return built;
     }();

@@ -19,21 +19,21 @@ GPSPointer::GPSPointer()
 }
 
 void GPSPointer::UserControl_Initialize() {
-    width = kSize_twips;
-    height = kSize_twips;
+    ControlBase::width = kSize_twips;
+    ControlBase::height = kSize_twips;
     m_blinkOn = true;
     showLines(m_blinkOn);
 }
 
 void GPSPointer::resize(float width_twips, float height_twips) {
-    width = width_twips;
-    height = height_twips;
+    ControlBase::width = width_twips;
+    ControlBase::height = height_twips;
     UserControl_Resize();
 }
 
 void GPSPointer::UserControl_Resize() {
-    width = kSize_twips;
-    height = kSize_twips;
+    ControlBase::width = kSize_twips;
+    ControlBase::height = kSize_twips;
 }
 
 void GPSPointer::AnimStart() { m_Timer1.interval_ms = kBlinkInterval_ms; }

@@ -7,9 +7,22 @@
 #include "controls/elements.h"
 
 /// The blinking crosshair that marks the position on the map: twelve lines
-/// in a 255 x 255-twip square, whatever size the container asks for.
-class GPSPointer : public ControlBase {
+/// in a 255 x 255-twip square, whatever size the container asks for. Its
+/// size can be read, never written: resize keeps it.
+class GPSPointer : private ControlBase {
 public:
+    using ControlBase::left;
+    using ControlBase::top;
+    using ControlBase::visible;
+
+    float width() const { return ControlBase::width; }
+    float height() const { return ControlBase::height; }
+
+    /// The control as its container stacks and draws it.
+    const ControlBase& box() const { return *this; }
+    /// The control whose box() this is.
+    static const GPSPointer& of(const ControlBase& box) { return static_cast<const GPSPointer&>(box); }
+
     static constexpr std::string_view ProgId = "Orbalin.GPSPointer";
     static constexpr float kSize_twips = 255.0f;
     static constexpr int32_t kBlinkInterval_ms = 300;

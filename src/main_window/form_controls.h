@@ -3,9 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "controls/control.h"
-#include "platform/image_list.h"
+#include "controls/property_bag.h"
+#include "main_window/form_layout.h"
+#include "platform/picture.h"
 
 // The window toolkit's standard controls, as the form model holds them.
 
@@ -40,7 +44,20 @@ struct Shape : ControlBase {
 
 /// A picture shown at its natural size: the control takes its picture's size.
 struct PictureControl : ControlBase {
-    Picture picture;
+    const Picture& picture() const { return m_picture; }
+
+    /// The one way to give the control a picture: it then is exactly the
+    /// picture's size. No picture leaves the size as it is.
+    void setPicture(Picture picture) {
+        m_picture = std::move(picture);
+        if (!m_picture.empty()) {
+            width = static_cast<float>(m_picture.widthPx * kTwipsPerPixel);
+            height = static_cast<float>(m_picture.heightPx * kTwipsPerPixel);
+        }
+    }
+
+private:
+    Picture m_picture;
 };
 
 /// A picture control worked like a key: the same thing, with mouse handlers
@@ -77,13 +94,37 @@ struct Timer {
 };
 
 /// A control array: element 0 is part of the window's description, the
-/// others exist once created.
+/// others exist once created by Load.
 template <class T, std::size_t N>
 struct ControlArray {
     std::array<T, N> items{};
     std::array<bool, N> loaded{};
 
+    // Where the elements are stacked, drawn and hit-tested.
+    ControlKind kind = ControlKind::label;
+    std::string name;
+    ZOrder* container = nullptr;
+
     static constexpr std::size_t size() { return N; }
     T& operator[](std::size_t i) { return items.at(i); }
     const T& operator[](std::size_t i) const { return items.at(i); }
+
+    /// Creates element index as a copy of element 0 as it now stands, hidden,
+    /// at the front of its container. Element 0, an element that exists and
+    /// an index beyond the array create nothing.
+    bool Load(std::size_t index) {
+        if (index == 0 || index >= N || loaded[index] || container == nullptr) {
+            return false;
+        }
+        T& element = items[index];
+        element = items[0];
+        if constexpr (std::is_base_of_v<PropertyNotifier, T>) {
+            element.setPropertyChangedSink({});  // element 0's container link is not the copy's
+        }
+        element.visible = false;
+        loaded[index] = true;
+        container->addAtBack(ControlRef{kind, &element, name, static_cast<int>(index)});
+        container->bringToFront(&element);
+        return true;
+    }
 };

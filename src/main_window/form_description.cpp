@@ -148,50 +148,61 @@ void mainForm::describeWindow() {
 
     // The keys carry their unlit look until start-up gives them their pictures.
     place(ibRight, 10920, 4800, 225, 330);
-    ibRight.picture = picture("design/ibRight", 15, 22);
+    ibRight.setPicture(picture("design/ibRight", 15, 22));
     place(ibDwn, 10560, 4995, 330, 150);
-    ibDwn.picture = picture("design/ibDwn", 22, 10);
+    ibDwn.setPicture(picture("design/ibDwn", 22, 10));
     place(ibUp, 10560, 4800, 330, 180);
-    ibUp.picture = picture("design/ibUp", 22, 12);
+    ibUp.setPicture(picture("design/ibUp", 22, 12));
     place(ibLeft, 10240, 4815, 210, 330);
-    ibLeft.picture = picture("design/ibLeft", 14, 22);
+    ibLeft.setPicture(picture("design/ibLeft", 14, 22));
     place(ibData, 7200, 4800, 525, 330);
-    ibData.picture = picture("design/ibData", 35, 22);
+    ibData.setPicture(picture("design/ibData", 35, 22));
     place(ibSatP, 7800, 4800, 525, 315);
-    ibSatP.picture = picture("design/ibSatP", 35, 21);
+    ibSatP.setPicture(picture("design/ibSatP", 35, 21));
     place(ibOnOff, 680, 5380, 975, 615);
 
     place(Image4, 120, 5180, 11475, 1065);
-    Image4.picture = picture("panel_bottom_strip", 765, 71);
+    Image4.setPicture(picture("panel_bottom_strip", 765, 71));
 
     fillButtonPictures(ilButtons);
 
     place(ibMap1, 6600, 4800, 525, 330);
-    ibMap1.picture = picture("design/ibMap1", 35, 22);
+    ibMap1.setPicture(picture("design/ibMap1", 35, 22));
 
     place(Image3, 6120, 120, 5475, 5055);
-    Image3.picture = picture("panel_map_frame", 365, 337);
+    Image3.setPicture(picture("panel_map_frame", 365, 337));
 
     place(imgAUTO, 920, 4260, 300, 120);
-    imgAUTO.picture = picture("status/auto", 20, 8);
+    imgAUTO.setPicture(picture("status/auto", 20, 8));
     place(imgNOFIX, 1240, 4260, 330, 120);
-    imgNOFIX.picture = picture("status/no_fix", 22, 8);
+    imgNOFIX.setPicture(picture("status/no_fix", 22, 8));
     place(img3D, 1800, 4260, 150, 120);
-    img3D.picture = picture("status/fix_3d", 10, 8);
+    img3D.setPicture(picture("status/fix_3d", 10, 8));
     place(img2D, 1620, 4260, 150, 120);
-    img2D.picture = picture("status/fix_2d", 10, 8);
+    img2D.setPicture(picture("status/fix_2d", 10, 8));
     place(imgDGPSFix, 1980, 4260, 450, 120);
-    imgDGPSFix.picture = picture("status/dgps_fix", 30, 8);
+    imgDGPSFix.setPicture(picture("status/dgps_fix", 30, 8));
     place(imgGPSFIX, 2470, 4260, 390, 120);
-    imgGPSFIX.picture = picture("status/gps_fix", 26, 8);
+    imgGPSFIX.setPicture(picture("status/gps_fix", 26, 8));
 
     place(Image1, 120, 120, 6000, 3495);
-    Image1.picture = picture("panel_sky", 400, 233);
+    Image1.setPicture(picture("panel_sky", 400, 233));
     place(Image2, 120, 3620, 6000, 1560);
-    Image2.picture = picture("panel_readout", 400, 104);
+    Image2.setPicture(picture("panel_readout", 400, 104));
+
+    // Where each array's created elements go.
+    auto describeArray = [](auto& array, ControlKind kind, const char* name, ZOrder& container) {
+        array.kind = kind;
+        array.name = name;
+        array.container = &container;
+    };
+    describeArray(projSatellite, ControlKind::satellite, "projSatellite", pMapControls);
+    describeArray(MDLong, ControlKind::matrixDisplay, "MDLong", windowControls);
+    describeArray(MDLat, ControlKind::matrixDisplay, "MDLat", windowControls);
+    describeArray(Satellite, ControlKind::satellite, "Satellite", windowControls);
 
     // Stacking, front to back, as the description lists the controls.
-    auto add = [](ZOrder& z, ControlKind kind, ControlBase& c, const char* name, int index = -1) {
+    auto add = [](ZOrder& z, ControlKind kind, const ControlBase& c, const char* name, int index = -1) {
         z.addAtBack(ControlRef{kind, &c, name, index});
     };
     add(windowControls, ControlKind::pushButton, bStop, "bStop");
@@ -199,7 +210,7 @@ void mainForm::describeWindow() {
     add(windowControls, ControlKind::picturePanel, pMap, "pMap");
     add(pMapControls, ControlKind::textBox, tbIncoming, "tbIncoming");
     add(pMapControls, ControlKind::satellite, projSatellite[0], "projSatellite", 0);
-    add(pMapControls, ControlKind::gpsPointer, GPSPointer1, "GPSPointer1");
+    add(pMapControls, ControlKind::gpsPointer, GPSPointer1.box(), "GPSPointer1");
     add(pMapControls, ControlKind::picture, imgMap, "imgMap");
     add(windowControls, ControlKind::matrixDisplay, MDLong[0], "MDLong", 0);
     add(windowControls, ControlKind::matrixDisplay, MDLat[0], "MDLat", 0);

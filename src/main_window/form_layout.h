@@ -35,7 +35,7 @@ enum class ControlKind {
 /// One control as its container stacks it.
 struct ControlRef {
     ControlKind kind;
-    ControlBase* control;
+    const ControlBase* control;
     std::string name;
     int index = -1;  // element of a control array, -1 for a single control
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-mainForm::mainForm(std::string programFolder) : m_programFolder(std::move(programFolder)) {
+mainForm::mainForm(FormServices services, std::string programFolder)
+    : m_services(services), m_programFolder(std::move(programFolder)) {
     while (m_programFolder.size() > 1 && m_programFolder.back() == '/') {
         m_programFolder.pop_back();
     }
@@ -14,3 +15,5 @@ void mainForm::Form_Load() {
     readConfigFile();
     vars.curMap = 1;
 }
+
+void mainForm::writeMessage(const std::string& text) { tbIncoming.text += "> " + text + "\r\n"; }

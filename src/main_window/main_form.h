@@ -7,15 +7,17 @@
 #include "controls/satellite.h"
 #include "main_window/form_controls.h"
 #include "main_window/form_layout.h"
+#include "platform/form_services.h"
 #include "platform/image_list.h"
 #include "shared/global_vars.h"
 
 /// The main window: its controls, its handlers and the shared state.
 class mainForm {
 public:
-    /// programFolder is the folder that holds the program's file. The
-    /// window's description is in place when the constructor returns.
-    explicit mainForm(std::string programFolder);
+    /// programFolder is the folder that holds the program's file; the form
+    /// reaches the platform only through services. The window's description
+    /// is in place when the constructor returns.
+    mainForm(FormServices services, std::string programFolder);
 
     mainForm(const mainForm&) = delete;
     mainForm& operator=(const mainForm&) = delete;
@@ -31,8 +33,40 @@ public:
     void readMapIndex();
     void readConfigFile();
 
+    // --- Serial link, framing, sentence interpreter, watchdog
+    void bStart_Click();
+    void bStop_Click();
+    void bSend_Click();
+    /// The serial control's event; acts on CommEvent 2 only.
+    void MSComm1_OnComm();
+    /// The open device failed or went away.
+    void MSComm1_OnFailure(const CommFailure& failure);
+    void parseNMEA(const std::string& sentence);
+    void Timer1_Timer();
+
+    // --- Position read-out and map
+    void dispLatitude(const std::string& latitude);
+    void dispLongitude(const std::string& longitude);
+    void showMap(const std::string& fileName, int32_t left, int32_t top);
+    void plotPosition(double lat, double lon, bool centerMap);
+
+    // --- Signal list, sky plot, satellites on the map
+    void dispSatStrength(int32_t satIndex, int32_t satNum, int32_t satStrength);
+    void clearSignalBars();
+    void clearSatellites();
+    /// Leaves satAzi - 90 in the caller's satAzi.
+    void dispsatellite(int32_t satIndex, int32_t satNum, int32_t satEle, int32_t& satAzi, int32_t satSig);
+    /// satAzi is the azimuth less 90, as dispsatellite leaves it.
+    void dispProjSat(int32_t satIndex, int32_t satNum, double latitude, double longitude, int32_t satEle,
+                     int32_t satAzi, int32_t satSig);
+    void setProjSat(int32_t satIndex, double latitude, double longitude);
+    void hideProjSats();
+
     // --- Shared state
     GlobalVars vars;
+
+    /// Appends one line to the raw-text box: "> " and the text, then CR LF.
+    void writeMessage(const std::string& text);
 
     // --- The window itself
     std::string Caption = "Orbalin";
@@ -95,5 +129,6 @@ public:
 private:
     void describeWindow();
 
+    FormServices m_services;
     std::string m_programFolder;
 };

@@ -5,16 +5,7 @@
 #include <string>
 #include <vector>
 
-/// A picture as the core sees it: a name the shell resolves to pixels, and
-/// its size. A picture control takes its picture's size.
-struct Picture {
-    std::string id;
-    int widthPx = 0;
-    int heightPx = 0;
-
-    bool empty() const { return id.empty(); }
-    bool operator==(const Picture&) const = default;
-};
+#include "platform/picture.h"
 
 /// Pictures by text key, and by position from 1 with a tag.
 class ImageList {

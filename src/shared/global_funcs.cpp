@@ -179,4 +179,12 @@ std::string toUpperAscii(std::string_view text) {
     return upper;
 }
 
+double miller(double latitude) {
+    const double phi = (latitude * kPi) / 180;
+    const double t = phi * 0.4 + 0.785398163375;
+    const double v = std::log(std::tan(t));
+    const double r = 1.25 * v;
+    return (r * 180) / kPi;
+}
+
 }  // namespace GlobalFuncs

@@ -31,4 +31,12 @@ std::string_view trimBlanks(std::string_view text);
 /// ASCII letters upper-cased; other bytes unchanged.
 std::string toUpperAscii(std::string_view text);
 
+/// pi as the program takes it everywhere.
+constexpr double kPi = 3.1415926535;
+
+/// The Miller cylindrical ordinate of a latitude, in degree units. Not
+/// finite where the tangent it takes is not positive (beyond about 112.5
+/// degrees either way).
+double miller(double latitude);
+
 }  // namespace GlobalFuncs

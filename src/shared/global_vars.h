@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,4 +27,31 @@ struct GlobalVars {
     // Serial line.
     int16_t comPort = 1;
     std::string comSettings = "4800,N,8,1";
+
+    // Received text not yet cut into sentences, and the sentence cut last.
+    std::string rxBuffer;
+    std::string nmeaSentence;
+
+    // What the sentences said.
+    std::optional<int32_t> lastGSVTime;  // seconds of the day; none before the first $GPGSV
+    int32_t satsInView = 0;
+    bool hasFix = false;
+    std::string usedSats;  // "|5||12|": each PRN used in the fix between two bars
+    double curLat = 0.0;
+    double curLong = 0.0;
+
+    // Pages and the projection toggle.
+    bool showSatProj = false;
+    int32_t curPage = 0;  // 0 map page, 1 data page
+
+    // Geometry of the signal list and the sky plot, in twips.
+    int32_t maxBarWidth = 0;
+    int32_t skyCenterX = 0;
+    int32_t skyCenterY = 0;
+    int32_t skyRadius = 0;
+
+    // The window drag by the bottom strip.
+    bool dragging = false;
+    float dragX = 0.0f;
+    float dragY = 0.0f;
 };

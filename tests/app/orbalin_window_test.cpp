@@ -8,6 +8,7 @@
 #include "form_painter.h"
 #include "orbalin_window.h"
 #include "picture_store.h"
+#include "support/form_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     form.tbIncoming.visible = true;
     form.tbIncoming.text = "> line one\r\n$GPGGA,1\r\n";
     form.bStop.enabled = true;
-    window.afterEvent();
+    window.dispatch([](mainForm&) {});
     const auto* incoming = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
     ASSERT_NE(incoming, nullptr);
     EXPECT_EQ(incoming->toPlainText(), QStringLiteral("> line one\n$GPGGA,1\n"));
@@ -116,11 +117,12 @@ TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
 namespace {
 
 TEST(PictureIds, EveryPictureOfTheDescriptionIsEmbeddedAtItsSize) {
-    const mainForm form("/nowhere");
+    const FormFixture fixture;
+    const mainForm& form = fixture.form;
     std::vector<Picture> used{form.formPicture};
     for (const ControlRef& ref : form.windowControls.frontToBack()) {
         if (ref.kind == ControlKind::picture || ref.kind == ControlKind::pictureButton) {
-            used.push_back(static_cast<const PictureControl&>(*ref.control).picture);
+            used.push_back(static_cast<const PictureControl&>(*ref.control).picture());
         }
     }
     for (std::size_t i = 1; i <= form.ilButtons.count(); ++i) {

@@ -16,7 +16,7 @@ TEST(GlyphImageList, HoldsTheEighteenGlyphsInTheirStoredOrder) {
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const ImageList::Image& image = list.image(i + 1);
         EXPECT_EQ(image.tag, tags[i]) << "image " << i + 1;
-        EXPECT_EQ(image.picture, (Picture{"glyph:" + std::string(tags[i]), 14, 20})) << "image " << i + 1;
+        EXPECT_EQ(image.picture, (Picture{"glyph:" + std::string(tags[i]), 14, 20, PictureSource::glyph})) << "image " << i + 1;
         EXPECT_EQ(glyphForPicture(image.picture.id), &glyphs()[i]);
     }
     EXPECT_EQ(glyphForPicture("glyph:n"), nullptr);

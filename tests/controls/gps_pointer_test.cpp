@@ -15,8 +15,8 @@ int visibleLines(const GPSPointer& p) {
 TEST(GPSPointer, ANewInstanceShowsAllLinesAndIsStill) {
     const GPSPointer p;
     EXPECT_EQ(GPSPointer::ProgId, "Orbalin.GPSPointer");
-    EXPECT_EQ(p.width, 255);
-    EXPECT_EQ(p.height, 255);
+    EXPECT_EQ(p.width(), 255);
+    EXPECT_EQ(p.height(), 255);
     EXPECT_TRUE(p.blinkOn());
     EXPECT_EQ(visibleLines(p), 12);
     EXPECT_EQ(p.Timer1().interval_ms, 0);
@@ -87,8 +87,8 @@ TEST(GPSPointer, AnyRequestedSizeEndsAt255Twips) {
     for (const auto& c : cases) {
         GPSPointer p;
         p.resize(c.width, c.height);
-        EXPECT_EQ(p.width, 255) << c.legend;
-        EXPECT_EQ(p.height, 255) << c.legend;
+        EXPECT_EQ(p.width(), 255) << c.legend;
+        EXPECT_EQ(p.height(), 255) << c.legend;
     }
 }
 

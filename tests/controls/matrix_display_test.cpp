@@ -25,7 +25,7 @@ TEST_P(MatrixDisplayValue, ShowsTheGlyphOfItsExactTagAndKeepsTheText) {
 
     cell.value(c.value);
     EXPECT_EQ(cell.value(), c.value);
-    EXPECT_EQ(cell.Image1(), (Picture{glyphPictureId(c.shownTag), 14, 20}));
+    EXPECT_EQ(cell.Image1(), (Picture{glyphPictureId(c.shownTag), 14, 20, PictureSource::glyph}));
     EXPECT_EQ(notified, std::vector<std::string>{"Value"});
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main_window/main_form.h"
+#include "support/form_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -20,7 +21,8 @@ struct Record {
 class FileReaders : public ::testing::Test {
 protected:
     TempFolder folder;
-    mainForm form{folder.path().string()};
+    FormFixture fixture{folder.path().string()};
+    mainForm& form = fixture.form;
 
     void writeIndex(const std::string& bytes) { folder.write("Maps/maps.all", bytes); }
     void writeConfig(const std::string& bytes) { folder.write("Orbalin.cfg", bytes); }
@@ -32,7 +34,7 @@ TEST_F(FileReaders, Paths) {
     EXPECT_EQ(form.mapFolder(), root + "/Maps");
     EXPECT_EQ(form.mapIndexPath(), root + "/Maps/maps.all");
     EXPECT_EQ(form.configFilePath(), root + "/Orbalin.cfg");
-    EXPECT_EQ(mainForm("/opt/orbalin/").configFilePath(), "/opt/orbalin/Orbalin.cfg");
+    EXPECT_EQ(FormFixture("/opt/orbalin/").form.configFilePath(), "/opt/orbalin/Orbalin.cfg");
 }
 
 TEST_F(FileReaders, MapIndexLines) {

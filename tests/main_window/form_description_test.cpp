@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main_window/main_form.h"
+#include "support/form_fixture.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void expectBox(const ControlBase& c, Box b, const std::string& name) {
 
 class FormDescription : public ::testing::Test {
 protected:
-    mainForm form{"/nowhere"};
+    FormFixture fixture;
+    mainForm& form = fixture.form;
 };
 
 TEST_F(FormDescription, AnchorsAndPanelsAtTheirDesignPlaces) {
@@ -44,13 +46,13 @@ TEST_F(FormDescription, AnchorsAndPanelsAtTheirDesignPlaces) {
     };
     for (const auto& c : cases) {
         expectBox(c.control, c.box, c.name);
-        EXPECT_EQ(c.control.picture.id, c.pictureId) << c.name;
+        EXPECT_EQ(c.control.picture().id, c.pictureId) << c.name;
         // A picture control shows its picture at its natural size.
-        EXPECT_FLOAT_EQ(c.control.picture.widthPx * 15.0f, c.box.width) << c.name;
-        EXPECT_FLOAT_EQ(c.control.picture.heightPx * 15.0f, c.box.height) << c.name;
+        EXPECT_FLOAT_EQ(c.control.picture().widthPx * 15.0f, c.box.width) << c.name;
+        EXPECT_FLOAT_EQ(c.control.picture().heightPx * 15.0f, c.box.height) << c.name;
         EXPECT_TRUE(c.control.visible) << c.name;
     }
-    EXPECT_TRUE(form.ibOnOff.picture.empty());
+    EXPECT_TRUE(form.ibOnOff.picture().empty());
     EXPECT_EQ(form.formPicture, (Picture{"skin_mask", 784, 422}));
 }
 
@@ -85,7 +87,7 @@ TEST_F(FormDescription, DisplayControlArraysHoldElementZeroOnly) {
     expectBox(form.projSatellite[0], {0, 240, 255, 255}, "projSatellite(0)");
     expectBox(form.MDLat[0], {360, 4420, 255, 375}, "MDLat(0)");
     expectBox(form.MDLong[0], {3120, 4420, 255, 375}, "MDLong(0)");
-    expectBox(form.GPSPointer1, {0, 0, 255, 255}, "GPSPointer1");
+    expectBox(form.GPSPointer1.box(), {0, 0, 255, 255}, "GPSPointer1");
     EXPECT_FALSE(form.Satellite[0].visible);
     EXPECT_FALSE(form.projSatellite[0].visible);
     EXPECT_TRUE(form.GPSPointer1.visible);
@@ -100,7 +102,7 @@ TEST_F(FormDescription, DisplayControlArraysHoldElementZeroOnly) {
 TEST_F(FormDescription, MapPageIsTheFirstPage) {
     EXPECT_FALSE(form.tbIncoming.visible);
     EXPECT_TRUE(form.imgMap.visible);
-    EXPECT_TRUE(form.imgMap.picture.empty());
+    EXPECT_TRUE(form.imgMap.picture().empty());
     expectBox(form.pMap, {6300, 600, 5120, 4080}, "pMap");
     expectBox(form.tbIncoming, {240, 0, 3495, 2535}, "tbIncoming");
     EXPECT_EQ(form.tbIncoming.backColor, 0x00C0C0C0u);

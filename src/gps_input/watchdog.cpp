@@ -1,0 +1,3 @@
+#include "main_window/main_form.h"
+
+void mainForm::Timer1_Timer() {}

@@ -1,0 +1,83 @@
+#include "fuzz/fuzz_harness.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "support/form_fixture.h"
+#include "support/temp_folder.h"
+
+namespace FuzzHarness {
+
+namespace {
+
+// One folder per process; every input overwrites its files.
+const TempFolder& scratchFolder() {
+    static const TempFolder folder;
+    return folder;
+}
+
+}  // namespace
+
+std::optional<std::string> readFiles(std::string_view bytes) {
+    const TempFolder& folder = scratchFolder();
+    folder.write("Maps/maps.all", bytes);
+    folder.write("Orbalin.cfg", bytes);
+    FormFixture fx(folder.path().string());
+    fx.form.readMapIndex();
+    fx.form.readConfigFile();
+
+    const GlobalVars& vars = fx.form.vars;
+    const std::size_t count = static_cast<std::size_t>(vars.mapCount);
+    if (vars.mapCount < 0 || vars.mapCount > 4096) {
+        return "map count " + std::to_string(vars.mapCount) + " outside 0..4096";
+    }
+    if (vars.maps.size() != (count == 0 ? 0 : count + 1)) {
+        return "map table of " + std::to_string(vars.maps.size()) + " for " + std::to_string(count) + " maps";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> receive(std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    const auto control = static_cast<uint8_t>(bytes.front());
+    bytes.remove_prefix(1);
+
+    FormFixture fx;
+    mainForm& form = fx.form;
+    // The control arrays and the geometry as the start-up leaves them.
+    for (std::size_t i = 1; i < form.Satellite.size(); ++i) {
+        form.Satellite.Load(i);
+        form.projSatellite.Load(i);
+    }
+    for (std::size_t i = 1; i < form.MDLat.size(); ++i) {
+        form.MDLat.Load(i);
+    }
+    for (std::size_t i = 1; i < form.MDLong.size(); ++i) {
+        form.MDLong.Load(i);
+    }
+    form.vars.maxBarWidth = 1425;
+    form.vars.skyCenterX = 1990;
+    form.vars.skyCenterY = 1870;
+    form.vars.skyRadius = 1350;
+
+    // Chunk lengths from 1 up to 2^(low four bits), drawn by a small
+    // generator the high four bits seed.
+    const std::size_t maxChunk = std::size_t{1} << (control & 0x0F);
+    uint32_t state = 0x9E3779B9u ^ (control >> 4);
+    while (!bytes.empty()) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const std::size_t length = std::min(bytes.size(), 1 + state % maxChunk);
+        fx.comm.pending.assign(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+        form.MSComm1_OnComm();
+        fx.clock.now = (fx.clock.now + 1) % 86400;
+        form.Timer1_Timer();
+    }
+    return std::nullopt;
+}
+
+}  // namespace FuzzHarness

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "support/form_fixture.h"
+#include "support/receiving_form.h"
 #include "support/temp_folder.h"
 
 namespace FuzzHarness {
@@ -44,23 +45,7 @@ std::optional<std::string> receive(std::string_view bytes) {
     const auto control = static_cast<uint8_t>(bytes.front());
     bytes.remove_prefix(1);
 
-    FormFixture fx;
-    mainForm& form = fx.form;
-    // The control arrays and the geometry as the start-up leaves them.
-    for (std::size_t i = 1; i < form.Satellite.size(); ++i) {
-        form.Satellite.Load(i);
-        form.projSatellite.Load(i);
-    }
-    for (std::size_t i = 1; i < form.MDLat.size(); ++i) {
-        form.MDLat.Load(i);
-    }
-    for (std::size_t i = 1; i < form.MDLong.size(); ++i) {
-        form.MDLong.Load(i);
-    }
-    form.vars.maxBarWidth = 1425;
-    form.vars.skyCenterX = 1990;
-    form.vars.skyCenterY = 1870;
-    form.vars.skyRadius = 1350;
+    ReceivingForm fx;
 
     // Chunk lengths from 1 up to 2^(low four bits), drawn by a small
     // generator the high four bits seed.
@@ -71,11 +56,10 @@ std::optional<std::string> receive(std::string_view bytes) {
         state ^= state >> 17;
         state ^= state << 5;
         const std::size_t length = std::min(bytes.size(), 1 + state % maxChunk);
-        fx.comm.pending.assign(bytes.substr(0, length));
+        fx.receive(bytes.substr(0, length));
         bytes.remove_prefix(length);
-        form.MSComm1_OnComm();
         fx.clock.now = (fx.clock.now + 1) % 86400;
-        form.Timer1_Timer();
+        fx.form.Timer1_Timer();
     }
     return std::nullopt;
 }

@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "captures.h"
+#include "support/receiving_form.h"
+
+namespace {
+
+// Real captures through framing, interpretation and the form model, no
+// drawing, in reads of the given size as the serial control hands them over.
+void BM_ReceiveCaptures(benchmark::State& state) {
+    const std::string captures = allCaptures();
+    const auto sentences = std::count(captures.begin(), captures.end(), '$');
+    const auto chunk = static_cast<std::size_t>(state.range(0));
+    ReceivingForm fx;
+    for (auto _ : state) {
+        for (std::size_t at = 0; at < captures.size(); at += chunk) {
+            fx.receive(std::string_view(captures).substr(at, chunk));
+        }
+    }
+    benchmark::DoNotOptimize(fx.form.vars.satsInView);
+    state.SetItemsProcessed(state.iterations() * sentences);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(captures.size()));
+}
+BENCHMARK(BM_ReceiveCaptures)->Arg(16)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -139,7 +139,8 @@ TEST_F(FileReaders, MapIndexKeepsItsBoundsOnLargeFiles) {
 
     std::string records;
     for (int k = 1; k <= 3 * 4096; ++k) {
-        records += "m" + std::to_string(k) + ".png,M" + std::to_string(k) + ",1,0,1,0,1\r\n";
+        const std::string number = std::to_string(k);
+        records.append("m").append(number).append(".png,M").append(number).append(",1,0,1,0,1\r\n");
     }
     writeIndex(records);
     form.readMapIndex();

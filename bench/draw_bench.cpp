@@ -32,7 +32,7 @@ struct ShownWindow {
     ShownWindow() {
         auto owned = std::make_unique<FedCommControl>();
         comm = owned.get();
-        window = std::make_unique<OrbalinWindow>(QCoreApplication::applicationDirPath(), std::move(owned));
+        window = std::make_unique<OrbalinWindow>(QStringLiteral(ORBALIN_PROGRAM_FOLDER), std::move(owned));
         window->show();
         QCoreApplication::processEvents();
         window->installEventFilter(&log);
@@ -65,6 +65,21 @@ void BM_CrosshairBlink(benchmark::State& state) {
     state.counters["repainted_px"] = 17 * 17;
 }
 BENCHMARK(BM_CrosshairBlink);
+
+// From the window's construction (the start-up runs in it) to its first
+// paint; loading the program and Qt's libraries comes on top of this.
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        PaintLog log;
+        OrbalinWindow window(QStringLiteral(ORBALIN_PROGRAM_FOLDER), std::make_unique<FedCommControl>());
+        window.installEventFilter(&log);
+        window.show();
+        while (log.paints == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,9 +4,11 @@
 
 #include <variant>
 
+#include "orbalin_window.h"
 #include "picture_store.h"
 #include "position_map/map_projection.h"
 #include "support/form_fixture.h"
+#include "twips.h"
 
 namespace {
 
@@ -67,6 +69,33 @@ TEST_F(ShippedMap, PlacesLieOnLandAndOceanPointsOnSea) {
         const bool land = colour.green() > colour.blue();
         EXPECT_EQ(land, c.land) << c.place << " at pixel " << point->x / kTwipsPerPixel << ", "
                                 << point->y / kTwipsPerPixel << ": " << colour.name().toStdString();
+    }
+}
+
+TEST(ShippedMapOnScreen, TheCrosshairCentresOnThePlace) {
+    OrbalinWindow window(QStringLiteral(ORBALIN_SOURCE_DIR));
+    const struct {
+        const char* place;
+        double lat, lon;
+        bool land;
+    } cases[] = {
+        {"Madrid", 40.4168, -3.7038, true},
+        {"Nairobi", -1.2864, 36.8172, true},
+        {"North Atlantic", 28.0, -40.0, false},
+    };
+    for (const auto& c : cases) {
+        window.dispatch([&](mainForm& f) {
+            f.showMap(f.vars.maps.at(1).fileName, 0, 0);
+            f.plotPosition(c.lat, c.lon, true);
+        });
+        const mainForm& form = window.form();
+        ASSERT_EQ(form.vars.mapProblem, "") << c.place;
+        const QImage shot = window.grab().toImage();
+        // The crosshair's centre pixel is unlit and shows the map under it.
+        const QPoint centre =
+            pixelRect(form.pMap).topLeft() + pixelRect(form.GPSPointer1.box()).topLeft() + QPoint(8, 8);
+        const QColor colour = shot.pixelColor(centre);
+        EXPECT_EQ(colour.green() > colour.blue(), c.land) << c.place << ": " << colour.name().toStdString();
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "support/form_fixture.h"
 
-/// A form over fakes with the control arrays and the geometry the start-up
-/// leaves, fed as the serial control feeds it.
+/// A form over fakes with the control arrays, the geometry and the map the
+/// start-up leaves, fed as the serial control feeds it.
 struct ReceivingForm : FormFixture {
     ReceivingForm() {
         for (std::size_t i = 1; i < form.Satellite.size(); ++i) {
@@ -22,6 +23,16 @@ struct ReceivingForm : FormFixture {
         form.vars.skyCenterX = 1990;
         form.vars.skyCenterY = 1870;
         form.vars.skyRadius = 1350;
+
+        // The shipped world map as map 1, shown for the position 0, 0.
+        const std::string world = form.mapFolder() + "/world.png";
+        pictures.addFile(world, 2160, 1334);
+        form.vars.maps = {MapInfo{}, MapInfo{.fileName = world, .mapName = "World", .projType = 1,
+                                             .south = -80, .north = 85, .west = -180, .east = 180}};
+        form.vars.mapCount = 1;
+        form.vars.curMap = 1;
+        form.showMap(world, 0, 0);
+        form.GPSPointer1.visible = false;
     }
 
     /// One serial event that delivers the chunk.

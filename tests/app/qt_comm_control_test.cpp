@@ -60,6 +60,7 @@ TEST_F(PtyPort, OpensTheLinkedDeviceWithTheSettingsApplied) {
         {"19200,O,8,1", B19200, false, true, false},
         {"38400,M,8,2", B38400, true, true, true},
         {"115200,S,8,1", B115200, false, false, true},
+        {"1200,N,8,1.5", B1200, false, false, false},  // the line knows no 1.5 stop bits: one is sent
     };
     for (const auto& c : cases) {
         QtCommControl comm(folder.path().string());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/form_fixture.h"
+#include "support/nmea_builder.h"
 
 namespace {
 
@@ -105,6 +106,28 @@ TEST(Watchdog, ClearsMoreThan5SecondsAfterTheLastGsv) {
         EXPECT_EQ(f.form.MDLat[0].value(), "N") << c.legend;
         EXPECT_EQ(f.form.tbIncoming.text, "$GPGSV\r\n") << c.legend;
     }
+}
+
+TEST(Watchdog, OnlyGsvKeepsTheSatellitesAlive) {
+    ShowingSatellites f;
+    f.clock.set(10, 15, 0);
+    f.form.vars.lastGSVTime = at(10, 14, 50);
+    for (int32_t tick = 0; tick < 3; ++tick) {
+        f.clock.now = at(10, 15, tick);
+        f.form.parseNMEA(nmea("GPGGA,101500,5300.000,N,00600.000,E,2,08,0.9,10.0,M,46.9,M,,"));
+        f.form.parseNMEA(nmea("GPGSA,A,2,07,09,,,,,,,,,,,2.5,1.3,2.1"));
+        f.form.Timer1_Timer();
+        EXPECT_TRUE(f.cleared()) << tick;
+        EXPECT_TRUE(f.form.imgDGPSFix.visible) << tick;
+        EXPECT_TRUE(f.form.img2D.visible) << tick;
+        EXPECT_NEAR(f.form.vars.curLat, 53.0, 1e-12) << tick;
+    }
+    // The next $GPGSV brings them back, and its time keeps them.
+    f.form.parseNMEA(nmea("GPGSV,1,1,01,07,30,090,40"));
+    f.clock.now = at(10, 15, 7);
+    f.form.Timer1_Timer();
+    EXPECT_EQ(f.form.vars.satsInView, 1);
+    EXPECT_TRUE(f.form.Satellite[0].visible);
 }
 
 }  // namespace

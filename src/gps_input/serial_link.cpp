@@ -1,3 +1,8 @@
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "main_window/main_form.h"
 #include "shared/global_funcs.h"
 
@@ -51,7 +56,25 @@ void mainForm::bSend_Click() {
     m_services.comm.Output(line);
 }
 
-void mainForm::MSComm1_OnComm() {}
+void mainForm::MSComm1_OnComm() {
+    CommControl& comm = m_services.comm;
+    if (comm.CommEvent() != CommControl::kEvReceive) {
+        return;
+    }
+    vars.rxBuffer.append(comm.Input());
+    while (std::optional<std::string> sentence = vars.rxBuffer.nextSentence()) {
+        vars.nmeaSentence = std::move(*sentence);
+        // The echo: the box is cut to its newest 2048 characters before the
+        // sentence goes on its end, where the caret follows it.
+        constexpr std::size_t kEchoKept = 2048;
+        if (tbIncoming.text.size() > kEchoKept) {
+            tbIncoming.text.erase(0, tbIncoming.text.size() - kEchoKept);
+        }
+        tbIncoming.text += vars.nmeaSentence;
+        tbIncoming.selStart = tbIncoming.text.size();
+        parseNMEA(vars.nmeaSentence);
+    }
+}
 
 void mainForm::MSComm1_OnFailure(const CommFailure& failure) {
     // Closed as Stop closes it; the shell has closed the device already.

@@ -155,6 +155,23 @@ TEST_F(PtyWindow, SendWritesTheExactLine) {
     EXPECT_EQ(form().tbIncoming.text, "$PMTK 101*32\r\n");
 }
 
+TEST_F(PtyWindow, ReceivedSentencesReachTheModelInOrder) {
+    window->dispatch([](mainForm& f) { f.bStart_Click(); });
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
+    form().tbIncoming.text.clear();
+    const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    const std::string gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
+    ASSERT_TRUE(pty.write(gga.substr(0, 20)));
+    ASSERT_TRUE(waitFor([&] { return form().vars.rxBuffer.text().size() == 20; }));
+    ASSERT_TRUE(pty.write(gga.substr(20) + gsa + "$GPRMC,1"));
+    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text.size() == gga.size() + gsa.size(); }));
+    EXPECT_EQ(form().tbIncoming.text, gga + gsa);
+    EXPECT_EQ(form().vars.rxBuffer.text(), "$GPRMC,1");
+    EXPECT_TRUE(form().vars.hasFix);
+    EXPECT_EQ(form().vars.usedSats, "|4||5||9||12||24|");
+    EXPECT_TRUE(form().img3D.visible);
+}
+
 TEST_F(PtyWindow, AFailedOpenWritesOneLine) {
     TempFolder other;
     std::filesystem::create_symlink("/nonexistent/ttyUSB7", other.path() / "COM1");

@@ -172,7 +172,7 @@ TEST_F(PtyWindow, ReceivedSentencesReachTheModelInOrder) {
     EXPECT_TRUE(form().img3D.visible);
 }
 
-TEST_F(PtyWindow, AFailedOpenWritesOneLine) {
+TEST_F(PtyPort, AFailedOpenWritesOneLine) {
     TempFolder other;
     std::filesystem::create_symlink("/nonexistent/ttyUSB7", other.path() / "COM1");
     const std::string otherCom1 = (other.path() / "COM1").string();

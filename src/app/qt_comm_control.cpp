@@ -32,14 +32,14 @@ QtCommControl::QtCommControl(std::string programFolder, QObject* parent)
 
 std::optional<CommFailure> QtCommControl::PortOpen(bool open) {
     if (open) {
-        return m_port.isOpen() ? std::nullopt : this->open();
+        return m_port.isOpen() ? std::nullopt : openPort();
     }
     m_port.close();
     m_device.clear();
     return std::nullopt;
 }
 
-std::optional<CommFailure> QtCommControl::open() {
+std::optional<CommFailure> QtCommControl::openPort() {
     const std::optional<std::string> device = commDevicePath(m_programFolder, m_commPort);
     if (!device) {
         const std::string port = std::to_string(m_commPort);

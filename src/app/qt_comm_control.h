@@ -33,7 +33,7 @@ public:
     const std::string& device() const { return m_device; }
 
 private:
-    std::optional<CommFailure> open();
+    std::optional<CommFailure> openPort();
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,30 @@ TEST_F(ReceivePath, TextWithoutADollarStaysBounded) {
     deliver(kGga + "$");  // the newest part of the noise, then real sentences again
     EXPECT_EQ(form.vars.nmeaSentence, kGga);
     EXPECT_TRUE(form.vars.hasFix);
+}
+
+TEST_F(ReceivePath, AnyTextLeavesTheFormSound) {
+    // Pieces of the three sentences, numbers of every kind and stray bytes.
+    const std::string pieces[] = {"$GPGSV,", "$GPGGA,", "$GPGSA,", "$",    ",",    "*",     "\r\n", "1",
+                                  "2",       "3",       "12",      "13",   "-1",   "-2147483649", "99999999999",
+                                  "4807.038", "N",      "S",       "W",    "E",    ".",     "A",    "0.5",
+                                  "1e300",   "-1e300",  "nan",     "inf",  " ",    "\t",    std::string(1, '\0'),
+                                  "\xFF"};
+    std::mt19937 random(20270101);
+    std::string text;
+    for (int i = 0; i < 40000; ++i) {
+        text += pieces[random() % std::size(pieces)];
+    }
+    form.vars.showSatProj = true;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = std::min<std::size_t>(1 + random() % 300, text.size() - at);
+        fx.comm.pending = text.substr(at, size);
+        at += size;
+        ASSERT_NO_THROW(form.MSComm1_OnComm()) << "after " << at;
+        ASSERT_LE(form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity);
+        ASSERT_LE(form.tbIncoming.text.size(), 2048 + SentenceFraming::kCapacity);
+    }
+    EXPECT_GT(form.tbIncoming.text.size(), 0u);
 }
 
 // --- Real receivers, replayed through the receive path.

@@ -86,7 +86,9 @@ void fixModeAndSatellitesUsed(mainForm& form, std::string& fields) {
     used.clear();
     for (int32_t i = 3; i <= 14; ++i) {
         if (const int32_t prn = integerField(fields, i); prn != 0) {
-            used += "|" + std::to_string(prn) + "|";
+            used += '|';
+            used += std::to_string(prn);
+            used += '|';
         }
     }
     form.imgAUTO.visible = getNMEAField(fields, 1) == "A";

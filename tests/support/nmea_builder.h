@@ -13,5 +13,12 @@ inline std::string nmea(std::string_view body) {
     }
     char hex[3];
     std::snprintf(hex, sizeof hex, "%02X", sum);
-    return "$" + std::string(body) + "*" + hex + "\r\n";
+    // Appended piece by piece, which GCC's Release build takes without a
+    // false -Wrestrict.
+    std::string sentence = "$";
+    sentence += body;
+    sentence += '*';
+    sentence += hex;
+    sentence += "\r\n";
+    return sentence;
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "captures.h"
-#include "support/receiving_form.h"
+#include "gps_input/started_form.h"
 
 namespace {
 
@@ -15,10 +14,11 @@ void BM_ReceiveCaptures(benchmark::State& state) {
     const std::string captures = allCaptures();
     const auto sentences = std::count(captures.begin(), captures.end(), '$');
     const auto chunk = static_cast<std::size_t>(state.range(0));
-    ReceivingForm fx;
+    StartedForm fx;
     for (auto _ : state) {
         for (std::size_t at = 0; at < captures.size(); at += chunk) {
-            fx.receive(std::string_view(captures).substr(at, chunk));
+            fx.comm.pending = captures.substr(at, chunk);
+            fx.form.MSComm1_OnComm();
         }
     }
     benchmark::DoNotOptimize(fx.form.vars.satsInView);

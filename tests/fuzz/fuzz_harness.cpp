@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gps_input/started_form.h"
 #include "support/form_fixture.h"
-#include "support/receiving_form.h"
 #include "support/temp_folder.h"
 
 namespace FuzzHarness {
@@ -45,7 +45,8 @@ std::optional<std::string> receive(std::string_view bytes) {
     const auto control = static_cast<uint8_t>(bytes.front());
     bytes.remove_prefix(1);
 
-    ReceivingForm fx;
+    StartedForm fx;
+    fx.form.vars.showSatProj = true;  // the map discs too
 
     // Chunk lengths from 1 up to 2^(low four bits), drawn by a small
     // generator the high four bits seed.
@@ -56,8 +57,19 @@ std::optional<std::string> receive(std::string_view bytes) {
         state ^= state >> 17;
         state ^= state << 5;
         const std::size_t length = std::min(bytes.size(), 1 + state % maxChunk);
-        fx.receive(bytes.substr(0, length));
+        fx.comm.pending.assign(bytes.substr(0, length));
         bytes.remove_prefix(length);
+        fx.form.MSComm1_OnComm();
+        const GlobalVars& vars = fx.form.vars;
+        if (vars.rxBuffer.text().size() > SentenceFraming::kCapacity) {
+            return "receive buffer of " + std::to_string(vars.rxBuffer.text().size());
+        }
+        if (vars.nmeaSentence.size() > SentenceFraming::kCapacity) {
+            return "sentence of " + std::to_string(vars.nmeaSentence.size());
+        }
+        if (fx.form.tbIncoming.text.size() > 2048 + vars.nmeaSentence.size()) {
+            return "echo of " + std::to_string(fx.form.tbIncoming.text.size());
+        }
         fx.clock.now = (fx.clock.now + 1) % 86400;
         fx.form.Timer1_Timer();
     }

@@ -159,7 +159,7 @@ TEST_F(ReceivePath, AnyTextLeavesTheFormSound) {
 // --- Real receivers, replayed through the receive path.
 
 std::string readCapture(const std::string& name) {
-    std::ifstream file(std::string(ORBALIN_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream file(std::string(ORBALIN_TEST_DATA) + "/nmea/" + name, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();

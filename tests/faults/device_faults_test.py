@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""The real program under Xvfb against device faults on a pseudo-terminal:
+the other end closed mid-stream, the device missing at start-up, and a
+device the user may not open. Each time the program keeps running, writes
+its line into the raw-text box, and ends with exit code 0 by its power key.
+
+Usage: device_faults_test.py PROGRAM (the built orbalin, Maps/ beside it)."""
+
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import tty
+import unittest
+
+PROGRAM = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
+CONFIG = b"COMPORT=1\r\nCOMSETTING=4800,N,8,1\r\n"
+WAIT_S = 20
+
+
+def wait_for(what, check, timeout=WAIT_S):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = check()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def capture_lines():
+    with open(CAPTURE, "rb") as f:
+        return [l for l in f.read().splitlines(keepends=True) if not l.startswith(b"#")]
+
+
+class Xvfb:
+    def __init__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                        pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class DeviceFaults(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.xvfb = Xvfb()
+        cls.env = dict(os.environ, DISPLAY=cls.xvfb.display)
+        cls.env.pop("QT_QPA_PLATFORM", None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.xvfb.stop()
+
+    def setUp(self):
+        # A program folder of its own, which another user may read and run.
+        self.folder = tempfile.mkdtemp(prefix="orbalin-faults-")
+        os.chmod(self.folder, 0o755)
+        self.program = os.path.join(self.folder, "orbalin")
+        shutil.copy2(PROGRAM, self.program)
+        shutil.copytree(os.path.join(os.path.dirname(PROGRAM), "Maps"), os.path.join(self.folder, "Maps"))
+        with open(os.path.join(self.folder, "Orbalin.cfg"), "wb") as f:
+            f.write(CONFIG)
+        self.child = None
+        self.master = None
+
+    def tearDown(self):
+        if self.child and self.child.poll() is None:
+            self.child.kill()
+            self.child.wait()
+        if self.master is not None:
+            os.close(self.master)
+        shutil.rmtree(self.folder)
+
+    # --- the device
+    def terminal(self):
+        """A pseudo-terminal linked as COM1: the master is kept, the slave
+        closed again, set raw, since the program opens it exclusively."""
+        self.master, slave = os.openpty()
+        tty.setraw(slave)
+        attrs = termios.tcgetattr(slave)
+        attrs[2] |= termios.CLOCAL | termios.CREAD
+        termios.tcsetattr(slave, termios.TCSANOW, attrs)
+        path = os.ttyname(slave)
+        os.close(slave)
+        os.symlink(path, os.path.join(self.folder, "COM1"))
+        return path
+
+    # --- the program
+    def start(self, user=None):
+        def as_user():
+            os.setsid()
+            if user:
+                entry = pwd.getpwnam(user)
+                os.setgroups([])
+                os.setgid(entry.pw_gid)
+                os.setuid(entry.pw_uid)
+        self.child = subprocess.Popen([self.program], cwd=self.folder, env=self.env, preexec_fn=as_user,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_for("the program's window", lambda: self.xdotool("search", "--pid", str(self.child.pid),
+                                                                             "--onlyvisible", "--name", "^Orbalin$", check=False))
+        self.window = self.window.split()[0]
+
+    def xdotool(self, *args, check=True):
+        run = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        if check and run.returncode != 0:
+            raise AssertionError(f"xdotool {' '.join(args)}: {run.stderr}")
+        return run.stdout.strip()
+
+    def key(self, name):
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("key", "--clearmodifiers", name)
+
+    def raw_text(self):
+        """The raw-text box's text, by the data page, a click into the box
+        and the clipboard."""
+        self.key("d")
+        self.xdotool("mousemove", "--window", self.window, "500", "100", "click", "1")
+        self.key("ctrl+a")
+        self.key("ctrl+c")
+        run = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True,
+                             timeout=5)
+        return run.stdout.decode("latin-1")
+
+    def assert_alive_with_line(self, line):
+        time.sleep(1)
+        self.assertIsNone(self.child.poll(), "the program keeps running")
+        wait_for(f"the line {line!r}", lambda: line in self.raw_text(), timeout=5)
+
+    def assert_ends_by_power_key(self):
+        self.key("p")
+        code = self.child.wait(timeout=WAIT_S)
+        self.assertEqual(code, 0, "the power key ends the program cleanly")
+
+    # --- the cases
+    def test_other_end_closed_mid_stream(self):
+        device = self.terminal()
+        self.start()
+        lines = capture_lines()
+        for line in lines[: len(lines) // 2]:
+            os.write(self.master, line)
+            time.sleep(0.002)
+        os.close(self.master)
+        self.master = None
+        self.assert_alive_with_line(device)
+        self.assert_ends_by_power_key()
+
+    def test_device_missing_at_start_up(self):
+        missing = os.path.join(self.folder, "no-such-device")
+        os.symlink(missing, os.path.join(self.folder, "COM1"))
+        self.start()
+        self.assert_alive_with_line(missing)
+        self.assert_ends_by_power_key()
+
+    @unittest.skipUnless(os.geteuid() == 0, "needs root to run the program as another user")
+    def test_device_the_user_may_not_open(self):
+        device = self.terminal()
+        os.chown(device, 0, 0)
+        os.chmod(device, 0o600)
+        self.start(user="nobody")
+        self.assert_alive_with_line("dialout")
+        self.assert_ends_by_power_key()
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

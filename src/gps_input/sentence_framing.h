@@ -22,8 +22,9 @@ public:
     std::optional<std::string> nextSentence();
 
     /// What waits for its cut.
-    const std::string& text() const { return m_text; }
+    std::string_view text() const { return std::string_view(m_text).substr(m_start); }
 
 private:
     std::string m_text;
+    std::size_t m_start = 0;  // where text() begins; the sentences before it are cut already
 };

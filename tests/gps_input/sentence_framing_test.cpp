@@ -84,6 +84,7 @@ TEST_P(Framing, CutsAtEveryDollarAfterTheFirstCharacter) {
             framing.append(d);
             while (auto sentence = framing.nextSentence()) {
                 cut.push_back(*sentence);
+                EXPECT_TRUE(framing.text().starts_with('$')) << "what waits begins at the cut";
             }
             EXPECT_LE(framing.text().size(), SentenceFraming::kCapacity);
         }

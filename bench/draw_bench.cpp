@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "fed_comm_control.h"
 #include "orbalin_window.h"
@@ -65,6 +66,37 @@ void BM_CrosshairBlink(benchmark::State& state) {
     state.counters["repainted_px"] = 17 * 17;
 }
 BENCHMARK(BM_CrosshairBlink);
+
+// Two consecutive $GPGSV sets of a real receiver; each delivery completes
+// one set (a sentence is cut when the next "$" arrives).
+const std::string kSets[] = {
+    "GPGSV,3,1,11,14,86,335,41,22,54,049,36,24,54,134,38,51,48,161,31*7F\r\n"
+    "$GPGSV,3,2,11,19,36,273,30,06,28,224,27,03,27,237,25,18,25,076,36*70\r\n"
+    "$GPGSV,3,3,11,31,19,169,29,21,16,136,28,09,11,039,34*48\r\n$",
+    "GPGSV,3,1,11,14,86,335,41,22,54,050,36,24,54,134,38,51,48,161,31*77\r\n"
+    "$GPGSV,3,2,11,19,36,273,30,06,28,224,27,03,27,237,25,18,25,076,36*70\r\n"
+    "$GPGSV,3,3,11,31,19,169,28,21,16,136,28,09,11,039,34*49\r\n$",
+};
+
+void BM_GsvSet(benchmark::State& state) {
+    ShownWindow shown;
+    const auto receive = [&](const std::string& text) {
+        shown.comm->pending = text;
+        shown.event([](mainForm& form) { form.MSComm1_OnComm(); });
+    };
+    receive("$");
+    receive(kSets[0]);  // the first set shows the discs and the bars
+    std::size_t k = 1;
+    int64_t repainted = 0;
+    for (auto _ : state) {
+        receive(kSets[k++ % 2]);
+        for (const QRect& r : shown.log.painted) {
+            repainted += int64_t{r.width()} * r.height();
+        }
+    }
+    state.counters["repainted_px"] = benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GsvSet);
 
 // From the window's construction (the start-up runs in it) to its first
 // paint; loading the program and Qt's libraries comes on top of this.

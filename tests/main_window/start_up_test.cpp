@@ -215,7 +215,10 @@ TEST(StartUpWithAMap, LeavesTheWindowInItsStartState) {
     }
     EXPECT_TRUE(form.imgNOFIX.visible);
 
+    EXPECT_EQ(form.vars.maxBarWidth, 1425) << "taken before the list is cleared";
     for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(form.lblSatNum[i].caption, "") << "list row " << i;
+        EXPECT_FLOAT_EQ(form.barSignalStrength[i].width, 0) << "list row " << i;
         EXPECT_TRUE(form.Satellite.loaded[i] && form.projSatellite.loaded[i]) << "disc " << i;
         EXPECT_FALSE(form.Satellite[i].visible) << "sky disc " << i;
         EXPECT_FALSE(form.projSatellite[i].visible) << "map disc " << i;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "main_window/main_form.h"
+#include "position_map/map_projection.h"
 #include "shared/global_funcs.h"
 #include "skin/skin_funcs.h"
 
@@ -126,7 +127,8 @@ void mainForm::Form_Load() {
     // With no map record there is no map to show: nothing reads a record
     // that is not there.
     vars.curMap = 1;
-    showMap(vars.mapCount >= 1 ? vars.maps[1].fileName : std::string(), 0, 0);
+    const MapInfo* first = currentMap(vars);
+    showMap(first != nullptr ? first->fileName : std::string(), 0, 0);
 
     GPSPointer1.visible = false;
 

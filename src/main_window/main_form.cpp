@@ -10,4 +10,7 @@ mainForm::mainForm(FormServices services, std::string programFolder)
     describeWindow();
 }
 
-void mainForm::writeMessage(const std::string& text) { tbIncoming.text += "> " + text + "\r\n"; }
+void mainForm::writeMessage(const std::string& text) {
+    tbIncoming.text += "> " + text + "\r\n";
+    tbIncoming.selStart = tbIncoming.text.size();  // the line shows
+}

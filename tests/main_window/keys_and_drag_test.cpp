@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/key_pictures.h"
-#include "support/started_form.h"
+#include "support/loaded_form.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ std::string describe(const FormFixture& fx) {
 
 class KeysAndDrag : public ::testing::Test {
 protected:
-    StartedForm started;
-    FormFixture& fx = started.fx;
-    mainForm& form = started.form;
+    LoadedForm loaded;
+    FormFixture& fx = loaded.fx;
+    mainForm& form = loaded.form;
 };
 
 TEST_F(KeysAndDrag, TheShortcutsPressOnKeyDownAndActOnKeyUp) {
@@ -61,7 +61,7 @@ TEST_F(KeysAndDrag, TheShortcutsPressOnKeyDownAndActOnKeyUp) {
          "MapOn DataOff SatPOn PowerOn LeftOff UpOff DwnOff RightOff page 0 proj on text hidden map shown passes 0 unloads 0"},
     };
     for (const auto& c : cases) {
-        StartedForm other;
+        LoadedForm other;
         other.form.Form_KeyDown(c.keyCode, 0);
         EXPECT_EQ(describe(other.fx), c.afterDown) << c.legend << " down";
         other.form.Form_KeyUp(c.keyCode, 0);

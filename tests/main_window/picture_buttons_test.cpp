@@ -167,19 +167,25 @@ TEST_F(PictureButtons, AnArrowKeyNeverReturnsToItsOffPicture) {
 }
 
 TEST_F(PictureButtons, ThePowerKeyClosesThePortLetsQueuedEventsRunThenUnloads) {
+    ASSERT_TRUE(fx.comm.PortOpen());
     int unloadsDuringPass = -1;
+    bool openDuringPass = true;
     std::string pictureDuringPass;
     fx.window.onProcessEvents = [&] {
         unloadsDuringPass = fx.window.unloads;
+        openDuringPass = fx.comm.PortOpen();
         pictureDuringPass = pictureKeyOf(form, form.ibOnOff);
     };
     form.ibOnOff_MouseDown(1, 0, 0, 0);
     EXPECT_EQ(fx.window.eventPasses, 0);
     EXPECT_EQ(fx.window.unloads, 0) << "holding the key only shows it pressed";
+    EXPECT_TRUE(fx.comm.PortOpen());
 
     form.ibOnOff_MouseUp(1, 0, 0, 0);
     EXPECT_EQ(fx.window.eventPasses, 1);
     EXPECT_EQ(unloadsDuringPass, 0) << "queued events run before the window goes";
+    EXPECT_FALSE(openDuringPass) << "the port is closed before the queued events run";
+    EXPECT_EQ(fx.comm.calls.back(), "PortOpen=false");
     EXPECT_EQ(pictureDuringPass, "PowerOn");
     EXPECT_EQ(fx.window.unloads, 1);
 }

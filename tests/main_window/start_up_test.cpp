@@ -306,6 +306,42 @@ TEST(StartUpWithoutAMap, AMapPictureThatCannotBeReadIsNamedAfterTheStartUpLine) 
     EXPECT_FALSE(fx.form.imgMap.visible);
 }
 
+TEST(StartUpSerialPort, OpensThePortLastAsListenDoes) {
+    const struct {
+        const char* legend;
+        const char* config;  // nullptr: no configuration file
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"no configuration file: port 1, 4800,N,8,1", nullptr,
+         {"CommPort=1", "Settings=4800,N,8,1", "RThreshold=1", "PortOpen=true", "InputMode=0"}},
+        {"configured port and line", "COMPORT=3\r\nCOMSETTING=9600,E,7,2\r\n",
+         {"CommPort=3", "Settings=9600,E,7,2", "RThreshold=1", "PortOpen=true", "InputMode=0"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        if (c.config != nullptr) {
+            folder.write("Orbalin.cfg", c.config);
+        }
+        FormFixture fx(folder.path().string());
+        fx.form.Form_Load();
+        EXPECT_EQ(fx.comm.calls, c.calls) << c.legend;
+        EXPECT_TRUE(fx.comm.PortOpen()) << c.legend;
+        EXPECT_FALSE(fx.form.bStart.enabled) << c.legend;
+        EXPECT_TRUE(fx.form.bStop.enabled) << c.legend;
+    }
+}
+
+TEST(StartUpSerialPort, APortThatDoesNotOpenIsNamedAfterTheOtherLines) {
+    FormFixture fx;
+    fx.comm.openFailure = CommFailure{"/dev/ttyS0", "No such file or directory", false};
+    fx.form.Form_Load();
+    EXPECT_EQ(fx.form.tbIncoming.text, std::string(kStartUpLine) + "> Map index " + fx.form.mapIndexPath() +
+                                           " cannot be read; the map page stays empty.\r\n" +
+                                           "> /dev/ttyS0: No such file or directory\r\n");
+    EXPECT_FALSE(fx.comm.PortOpen());
+    EXPECT_EQ(fx.form.Timer1.interval_ms, 1000) << "the watchdog runs all the same";
+}
+
 TEST_F(StartUp, CutsTheWindowToItsMask) {
     fx.pictures.addPixels(form.formPicture.id, {"......", ".###..", ".####.", "......"});
     form.Form_Load();

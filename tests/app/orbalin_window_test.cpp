@@ -97,6 +97,19 @@ TEST_F(WindowTest, RepaintsOnlyWhatChanged) {
     EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(257, 63, 17, 17));
 }
 
+TEST_F(WindowTest, AMapScrolledWithinItsViewportRepaintsTheViewport) {
+    mainForm& form = window.form();
+    form.imgMap.setPicture(Picture{"/maps/big.png", 1440, 900, PictureSource::file});
+    form.imgMap.left = -1500;
+    form.imgMap.top = -900;
+    form.imgMap.visible = true;
+    PictureStore pictures;
+    FormPainter painter(pictures);
+    const auto before = painter.drawList(form);
+    form.imgMap.left -= 150;
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(pixelRect(form.pMap)));
+}
+
 TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     mainForm& form = window.form();
     form.tbIncoming.visible = true;

@@ -88,8 +88,11 @@ TEST_F(PictureButtons, APressShowsThePressedPictureAndNothingElse) {
         {"ibRight", &mainForm::ibRight_MouseDown, form.ibRight, "RightDwn"},
     };
     const std::string before = describePages(form);
+    // A local reference for the calls: GCC 12's address sanitizer loses the
+    // fixture on a member-pointer call through its reference member.
+    mainForm& f = form;
     for (const auto& c : cases) {
-        (form.*c.down)(1, 0, 0, 0);
+        (f.*c.down)(1, 0, 0, 0);
         EXPECT_EQ(pictureKeyOf(form, c.key), c.picture) << c.name;
         EXPECT_FLOAT_EQ(c.key.width, static_cast<float>(c.key.picture().widthPx * 15)) << c.name;
     }
@@ -153,11 +156,12 @@ TEST_F(PictureButtons, AnArrowKeyNeverReturnsToItsOffPicture) {
         {"ibRight", &mainForm::ibRight_MouseDown, &mainForm::ibRight_MouseUp, form.ibRight, "RightDwn", "RightOn"},
     };
     const float mapLeft = form.imgMap.left;
+    mainForm& f = form;  // as above
     for (const auto& c : cases) {
         for (int round = 0; round < 3; ++round) {
-            (form.*c.down)(1, 0, 0, 0);
+            (f.*c.down)(1, 0, 0, 0);
             EXPECT_EQ(pictureKeyOf(form, c.key), c.pressed) << c.name << " round " << round;
-            (form.*c.up)(1, 0, 0, 0);
+            (f.*c.up)(1, 0, 0, 0);
             EXPECT_EQ(pictureKeyOf(form, c.key), c.lit) << c.name << " round " << round;
         }
         EXPECT_FALSE(c.key.visible) << c.name << " stays hidden";

@@ -342,6 +342,17 @@ TEST(StartUpSerialPort, APortThatDoesNotOpenIsNamedAfterTheOtherLines) {
     EXPECT_EQ(fx.form.Timer1.interval_ms, 1000) << "the watchdog runs all the same";
 }
 
+TEST(StartUpWithAMap, TheFirstSentenceFollowsTheStartUpLine) {
+    TempFolder folder;
+    folder.write("Maps/maps.all", "world.png,World,1,-180,180,-80,85\r\n");
+    FormFixture fx(folder.path().string());
+    fx.pictures.addFile(fx.form.mapFolder() + "/world.png", 1440, 900);
+    fx.form.Form_Load();
+    fx.comm.pending = "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n$GP";
+    fx.form.MSComm1_OnComm();
+    EXPECT_EQ(fx.form.tbIncoming.text, std::string(kStartUpLine) + "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n");
+}
+
 TEST_F(StartUp, CutsTheWindowToItsMask) {
     fx.pictures.addPixels(form.formPicture.id, {"......", ".###..", ".####.", "......"});
     form.Form_Load();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMouseEvent>
+#include <QtCore/qnamespace.h>
 
 #include <cstdint>
 #include <optional>

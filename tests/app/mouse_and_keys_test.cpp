@@ -136,6 +136,28 @@ TEST_F(MouseAndKeys, AKeyTypedIntoTheSendBoxReachesTheBoxAndTheWindow) {
     EXPECT_EQ(pictureKeyOf(form, form.ibLeft), "LeftOn");
 }
 
+TEST_F(MouseAndKeys, ALetterWorksWhateverTheCaseOrModifiers) {
+    const struct {
+        const char* legend;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"m", QStringLiteral("m"), Qt::NoModifier},
+        {"Shift+M", QStringLiteral("M"), Qt::ShiftModifier},
+        {"Ctrl+M", QString(QChar(13)), Qt::ControlModifier},
+        {"Alt+M", QStringLiteral("m"), Qt::AltModifier},
+    };
+    for (const auto& c : cases) {
+        key(QEvent::KeyPress, Qt::Key_D, QStringLiteral("d"));
+        key(QEvent::KeyRelease, Qt::Key_D, QStringLiteral("d"));
+        ASSERT_EQ(form.vars.curPage, 1) << c.legend;
+        key(QEvent::KeyPress, Qt::Key_M, c.text, c.modifiers);
+        EXPECT_EQ(pictureKeyOf(form, form.ibMap1), "MapDwn") << c.legend;
+        key(QEvent::KeyRelease, Qt::Key_M, c.text, c.modifiers);
+        EXPECT_EQ(form.vars.curPage, 0) << c.legend;
+    }
+}
+
 TEST_F(MouseAndKeys, TheStripDragsTheWindowByThePointersTravel) {
     window.move(300, 200);
     const QPoint start = window.pos();

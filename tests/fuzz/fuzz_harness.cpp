@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gps_input/started_form.h"
+#include "gps_input/sentence_framing.h"
 #include "support/form_fixture.h"
 #include "support/temp_folder.h"
 
@@ -15,6 +15,15 @@ namespace {
 const TempFolder& scratchFolder() {
     static const TempFolder folder;
     return folder;
+}
+
+// A program folder with the shipped map index, for the start-up.
+const TempFolder& programFolder() {
+    static const struct WithIndex {
+        TempFolder folder;
+        WithIndex() { folder.write("Maps/maps.all", "world.png,World,1,-180,180,-80,85\r\n"); }
+    } program;
+    return program.folder;
 }
 
 }  // namespace
@@ -45,7 +54,12 @@ std::optional<std::string> receive(std::string_view bytes) {
     const auto control = static_cast<uint8_t>(bytes.front());
     bytes.remove_prefix(1);
 
-    StartedForm fx;
+    FormFixture fx(programFolder().path().string());
+    fx.pictures.addFile(fx.form.mapFolder() + "/world.png", 2160, 1334);
+    fx.form.Form_Load();
+    if (!fx.form.vars.mapProblem.empty() || !fx.comm.PortOpen()) {
+        return "the start-up left no map or no open port: " + fx.form.vars.mapProblem;
+    }
     fx.form.vars.showSatProj = true;  // the map discs too
 
     // Chunk lengths from 1 up to 2^(low four bits), drawn by a small

@@ -9,7 +9,6 @@ Usage: device_faults_test.py PROGRAM (the built orbalin, Maps/ beside it)."""
 import os
 import pwd
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -96,8 +95,11 @@ class DeviceFaults(unittest.TestCase):
         termios.tcsetattr(slave, termios.TCSANOW, attrs)
         path = os.ttyname(slave)
         os.close(slave)
-        os.symlink(path, os.path.join(self.folder, "COM1"))
+        os.symlink(path, self.com1())
         return path
+
+    def com1(self):
+        return os.path.join(self.folder, "COM1")
 
     # --- the program
     def start(self, user=None):
@@ -147,7 +149,7 @@ class DeviceFaults(unittest.TestCase):
 
     # --- the cases
     def test_other_end_closed_mid_stream(self):
-        device = self.terminal()
+        self.terminal()
         self.start()
         lines = capture_lines()
         for line in lines[: len(lines) // 2]:
@@ -155,14 +157,13 @@ class DeviceFaults(unittest.TestCase):
             time.sleep(0.002)
         os.close(self.master)
         self.master = None
-        self.assert_alive_with_line(device)
+        self.assert_alive_with_line(f"> {self.com1()}: the device can no longer be read; the port is closed\n")
         self.assert_ends_by_power_key()
 
     def test_device_missing_at_start_up(self):
-        missing = os.path.join(self.folder, "no-such-device")
-        os.symlink(missing, os.path.join(self.folder, "COM1"))
+        os.symlink(os.path.join(self.folder, "no-such-device"), self.com1())
         self.start()
-        self.assert_alive_with_line(missing)
+        self.assert_alive_with_line(f"> {self.com1()}: No such file or directory\n")
         self.assert_ends_by_power_key()
 
     @unittest.skipUnless(os.geteuid() == 0, "needs root to run the program as another user")
@@ -171,7 +172,8 @@ class DeviceFaults(unittest.TestCase):
         os.chown(device, 0, 0)
         os.chmod(device, 0o600)
         self.start(user="nobody")
-        self.assert_alive_with_line("dialout")
+        self.assert_alive_with_line(f"> {self.com1()}: Permission denied (the user needs read and write access "
+                                    "to the device, for example membership of the dialout group)\n")
         self.assert_ends_by_power_key()
 
 

@@ -1,11 +1,11 @@
 #include "form_painter.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QHash>
 #include <QRect>
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 
 #include "control_painters.h"
 #include "qt_colour.h"
@@ -19,20 +19,39 @@ const T& as(const ControlRef& ref) {
     return static_cast<const T&>(*ref.control);
 }
 
-QDataStream& operator<<(QDataStream& out, const std::string& s) {
-    return out << QByteArray::fromStdString(s);
-}
+// Appends the bytes of plain values, so two looks are equal exactly when
+// their values were; the draw list is built after every event, so this is
+// kept to plain copies.
+class LookWriter {
+public:
+    explicit LookWriter(QByteArray& bytes) : m_bytes(bytes) {}
 
-QDataStream& operator<<(QDataStream& out, const Font& f) { return out << f.name << f.size_pt << f.bold; }
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    LookWriter& operator<<(T value) {
+        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    LookWriter& operator<<(const std::string& s) {
+        *this << s.size();
+        m_bytes.append(s.data(), static_cast<qsizetype>(s.size()));
+        return *this;
+    }
+    LookWriter& operator<<(const Font& f) { return *this << f.name << f.size_pt << f.bold; }
+    LookWriter& operator<<(const LineElement& l) {
+        return *this << l.x1_twips << l.y1_twips << l.x2_twips << l.y2_twips << l.BorderColor << l.Visible;
+    }
+    LookWriter& operator<<(const QRect& r) { return *this << r.x() << r.y() << r.width() << r.height(); }
 
-QDataStream& operator<<(QDataStream& out, const LineElement& l) {
-    return out << l.x1_twips << l.y1_twips << l.x2_twips << l.y2_twips << l.BorderColor << l.Visible;
-}
+private:
+    QByteArray& m_bytes;
+};
 
 // Everything a control's pixels depend on, besides its place.
 QByteArray lookOf(const ControlRef& ref) {
     QByteArray look;
-    QDataStream out(&look, QIODevice::WriteOnly);
+    look.reserve(64);
+    LookWriter out(look);
     out << static_cast<int>(ref.kind);
     switch (ref.kind) {
         case ControlKind::label: {
@@ -186,8 +205,7 @@ std::vector<DrawItem> FormPainter::drawList(const mainForm& form) const {
         // Where the control stands is part of its look: a map scrolled
         // within its viewport keeps the same clipped rectangle.
         QByteArray look = lookOf(ref);
-        QDataStream out(&look, QIODevice::WriteOnly | QIODevice::Append);
-        out << rect;
+        LookWriter(look) << rect;
         items.push_back({ref.control, rect.intersected(clip), look});
     });
     return items;

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "key_codes.h"
 #include "qt_comm_control.h"
@@ -30,9 +32,45 @@ void placeWidget(QWidget& widget, const ControlBase& control, QPoint origin) {
 
 void setColours(QWidget& widget, Colour back, Colour fore) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Base, toQColor(back));
-    palette.setColor(QPalette::Text, toQColor(fore));
+    const QColor base = toQColor(back);
+    const QColor text = toQColor(fore);
+    // Setting even the same palette costs a style pass; this runs after every event.
+    if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text) {
+        return;
+    }
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
     widget.setPalette(palette);
+}
+
+// The shown text becomes now by cutting its front and appending, as the
+// echo changes it, where that is how now came about: laying out only the
+// new lines instead of the whole text. Returns whether it could.
+bool trimAndAppend(QPlainTextEdit& edit, const QString& before, const QString& now) {
+    // A lone CR is a line break of its own to the document; keep to the plain case.
+    if (now.contains(u'\r') || before.contains(u'\r')) {
+        return false;
+    }
+    const QString probe = now.left(32);
+    if (probe.isEmpty()) {
+        return false;
+    }
+    for (qsizetype cut = before.indexOf(probe); cut >= 0; cut = before.indexOf(probe, cut + 1)) {
+        const QStringView kept = QStringView(before).mid(cut);
+        if (kept.size() < probe.size() || !QStringView(now).startsWith(kept)) {
+            continue;
+        }
+        QTextCursor cursor(edit.document());
+        cursor.beginEditBlock();
+        cursor.setPosition(static_cast<int>(cut), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(now.mid(kept.size()));
+        cursor.endEditBlock();
+        edit.document()->clearUndoRedoStacks();  // as a new text would
+        return true;
+    }
+    return false;
 }
 
 // The model keeps text as 8-bit bytes with CR LF line ends.
@@ -96,10 +134,18 @@ void OrbalinWindow::TextBinding::show(const TextBox& box) {
     // what the user does in the box survives events that did not touch it.
     const bool newText = box.text != shown;
     if (newText) {
+        const QString now = toDisplayText(box.text);
+        if (!trimAndAppend(*edit, toDisplayText(shown), now)) {
+            edit->setPlainText(now);
+        }
         shown = box.text;
-        edit->setPlainText(toDisplayText(box.text));
     }
     if (newText || box.selStart != shownSelStart) {
+        // Placing the caret lays the text out; a hidden box places it once it shows.
+        if (!edit->isVisibleTo(edit->window())) {
+            shownSelStart = std::numeric_limits<std::size_t>::max();
+            return;
+        }
         shownSelStart = box.selStart;
         QTextCursor caret = edit->textCursor();
         caret.setPosition(displayPosition(box.text, box.selStart));

@@ -98,6 +98,21 @@ void BM_GsvSet(benchmark::State& state) {
 }
 BENCHMARK(BM_GsvSet);
 
+// A delivery that completes no sentence, as most do at 4800 baud: what
+// every serial event costs the window even when nothing shows a change.
+void BM_ReceiveWithoutASentence(benchmark::State& state) {
+    ShownWindow shown;
+    for (auto _ : state) {
+        shown.comm->pending = "12345";
+        shown.event([](mainForm& form) { form.MSComm1_OnComm(); });
+        if (shown.log.paints != 0) {
+            state.SkipWithError("a delivery without a sentence repainted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ReceiveWithoutASentence);
+
 // From the window's construction (the start-up runs in it) to its first
 // paint; loading the program and Qt's libraries comes on top of this.
 void BM_StartUpToFirstPaint(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <limits>
 
@@ -64,7 +65,8 @@ bool trimAndAppend(QPlainTextEdit& edit, const QString& before, const QString& n
         cursor.beginEditBlock();
         cursor.setPosition(static_cast<int>(cut), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
-        cursor.movePosition(QTextCursor::End);
+        // Moving to the end by position: moving by QTextCursor::End lays the text out.
+        cursor.setPosition(edit.document()->characterCount() - 1);
         cursor.insertText(now.mid(kept.size()));
         cursor.endEditBlock();
         edit.document()->clearUndoRedoStacks();  // as a new text would
@@ -252,8 +254,13 @@ void OrbalinWindow::connectEvents() {
     connect(m_bStop, &QPushButton::clicked, this, [this] { dispatch([](mainForm& f) { f.bStop_Click(); }); });
     connect(m_bSend, &QPushButton::clicked, this, [this] { dispatch([](mainForm& f) { f.bSend_Click(); }); });
 
-    connect(m_comm.get(), &ShellCommControl::received, this,
-            [this] { dispatch([](mainForm& f) { f.MSComm1_OnComm(); }); });
+    connect(m_comm.get(), &ShellCommControl::received, this, [this] {
+        // Text that completes no sentence changes only the receive buffer,
+        // which nothing shows; most deliveries at 4800 baud are such text.
+        const std::uint64_t cut = m_form->vars.rxBuffer.sentencesCut();
+        dispatch([](mainForm& f) { f.MSComm1_OnComm(); },
+                 [this, cut] { return m_form->vars.rxBuffer.sentencesCut() != cut; });
+    });
     connect(m_comm.get(), &ShellCommControl::failed, this, [this](const CommFailure& failure) {
         dispatch([failure](mainForm& f) { f.MSComm1_OnFailure(failure); });
     });
@@ -336,17 +343,22 @@ void OrbalinWindow::deliverKey(const QKeyEvent& event) {
     }
 }
 
-void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler) {
+void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler,
+                             const std::function<bool()>& shownChanged) {
     ++m_handlerDepth;
+    bool threw = true;
     try {
         handler(*m_form);
+        threw = false;
     } catch (const std::exception& e) {
         m_form->writeMessage(std::string("internal error: ") + e.what());
     } catch (...) {
         m_form->writeMessage("internal error: unknown exception");
     }
     --m_handlerDepth;
-    afterEvent();
+    if (threw || !shownChanged || shownChanged()) {
+        afterEvent();
+    }
     if (m_handlerDepth == 0 && m_unloadRequested) {
         m_unloadRequested = false;
         close();

@@ -37,7 +37,10 @@ public:
     /// changed. Handlers may nest (a pass of pending events inside one); an
     /// exception is shown as a line of the raw-text box, and an unload
     /// requested by a handler closes the window once the outermost returns.
-    void dispatch(const std::function<void(mainForm&)>& handler);
+    /// A handler that can tell afterwards whether it changed anything the
+    /// window shows passes shownChanged; the window is brought in step only then.
+    void dispatch(const std::function<void(mainForm&)>& handler,
+                  const std::function<bool()>& shownChanged = nullptr);
 
 signals:
     /// The form unloaded the window; the program ends.

@@ -21,5 +21,6 @@ std::optional<std::string> SentenceFraming::nextSentence() {
     const std::size_t start = cut - m_start > kCapacity ? cut - kCapacity : m_start;
     std::string sentence = m_text.substr(start, cut - start);
     m_start = cut;
+    ++m_sentencesCut;
     return sentence;
 }

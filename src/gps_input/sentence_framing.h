@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,14 @@ public:
     /// buffer holds no "$" after its first character.
     std::optional<std::string> nextSentence();
 
+    /// How many sentences have been cut since the start.
+    std::uint64_t sentencesCut() const { return m_sentencesCut; }
+
     /// What waits for its cut.
     std::string_view text() const { return std::string_view(m_text).substr(m_start); }
 
 private:
     std::string m_text;
-    std::size_t m_start = 0;  // where text() begins; the sentences before it are cut already
+    std::size_t m_start = 0;
+    std::uint64_t m_sentencesCut = 0;  // where text() begins; the sentences before it are cut already
 };

@@ -89,6 +89,7 @@ TEST_P(Framing, CutsAtEveryDollarAfterTheFirstCharacter) {
             EXPECT_LE(framing.text().size(), SentenceFraming::kCapacity);
         }
         EXPECT_EQ(cut, c.sentences);
+        EXPECT_EQ(framing.sentencesCut(), c.sentences.size());
         EXPECT_EQ(framing.text(), c.rest);
     }
 }

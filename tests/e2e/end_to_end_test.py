@@ -101,15 +101,15 @@ def line_pixels(x1, y1, x2, y2):
 
 
 # The disc's four rim lines, and the crosshair's twelve lines, from their corner.
-DISC_RIM = [p for line in [(180, 60, 180, 120), (120, 0, 180, 60), (120, 180, 180, 120), (60, 180, 135, 180)]
-            for p in line_pixels(*line)]
+DISC_RIM = sorted({p for line in [(180, 60, 180, 120), (120, 0, 180, 60), (120, 180, 180, 120), (60, 180, 135, 180)]
+                   for p in line_pixels(*line)})
 # Inside the disc, below its caption and clear of the rim.
 DISC_FILL = [(x, y) for y in (10, 11) for x in range(4, 9)]
-POINTER_LINES = [p for line in [
+POINTER_LINES = sorted({p for line in [
     (120, 0, 120, 90), (120, 165, 120, 255), (0, 120, 90, 120), (165, 120, 255, 120),
     (45, 45, 105, 45), (45, 45, 45, 105), (45, 150, 45, 195), (45, 195, 105, 195),
     (150, 195, 210, 195), (195, 150, 195, 210), (195, 45, 195, 105), (150, 45, 195, 45)]
-    for p in line_pixels(*line)]
+    for p in line_pixels(*line)})
 
 
 # --- The test's own reading of the sentences --------------------------------
@@ -212,10 +212,10 @@ class Map:
     def __init__(self, maps_folder):
         with open(os.path.join(maps_folder, "maps.all"), "rb") as f:
             text = f.read().decode("latin-1")
-        records = [l.strip(" ") for l in re.split(r"\r\n|\r", text)]
+        records = [l.strip(" ") for l in re.split(r"\r\n|\r|\n", text)]
         records = [l for l in records if l and not l.startswith("#")]
         if not records:
-            raise RuntimeError(f"{maps_folder}/maps.all names no map (lines end at CR LF or CR)")
+            raise RuntimeError(f"{maps_folder}/maps.all names no map")
         f = records[0].split("*")[0].split(",") + [""] * 7
         self.picture = os.path.join(maps_folder, f[0].replace("\\", "/"))
         self.miller = nearest(number(f[2])) == 1
@@ -411,23 +411,22 @@ def pointer_place(the_map, receiver):
 
 
 def check_pointer(table, shots, the_map, receiver):
-    if isinstance(the_map, str):
-        return table.row("crosshair", "map", "a map to plot on", the_map, False)
     left, top, _ = pointer_place(the_map, receiver)
     phases = []
     for win in shots:
         share, at = win.best_place(left, top, POINTER_LINES, POINTER)
         phases.append("shown" if share >= 0.9 else "hidden" if share <= 0.1 else f"{share:.0%} at {at}")
-    table.row("crosshair", f"({left},{top})", "shown and hidden in turn", ", ".join(phases),
+    if not receiver.pointer:
+        return table.row("crosshair", f"({left},{top})", "hidden", ", ".join(phases), set(phases) == {"hidden"})
+    table.row("crosshair", f"({left},{top})", "blinking: shown, hidden", ", ".join(phases),
               "shown" in phases and "hidden" in phases and set(phases) <= {"shown", "hidden"})
 
 
-def check_map_discs(table, win, the_map, receiver):
-    if isinstance(the_map, str):
-        return table.row("map discs", "map", "a map to plot on", the_map, False)
+def map_disc_places(the_map, receiver):
+    """Slot: (pixel place, satellite) of each map disc that lies wholly in the page area."""
     lat, lon = receiver.fix[2], receiver.fix[3]
     _, _, (map_left, map_top) = pointer_place(the_map, receiver)
-    places, states = {}, {}
+    places = {}
     for sat in receiver.sats.values():
         lat_s, lon_s = sub_satellite_point(lat, lon, sat.ele, sat.azi)
         if not the_map.inside(lat_s, lon_s):
@@ -435,15 +434,23 @@ def check_map_discs(table, win, the_map, receiver):
         x, y = the_map.project(lat_s, lon_s)
         left, top = nearest(map_left + x) - MAP_DISC_TWIPS / 2, nearest(map_top + y) - MAP_DISC_TWIPS / 2
         if 0 <= left and left + DISC_TWIPS <= PMAP[2] and 0 <= top and top + DISC_TWIPS <= PMAP[3]:
-            places[sat.slot] = (px(PMAP[0] + left), px(PMAP[1] + top))
-            states[sat.slot] = sat
-    covered = overlapping(places, px(DISC_TWIPS))
-    for slot, place in sorted(places.items()):
-        what = f"map disc {slot} PRN {states[slot].prn}"
+            places[sat.slot] = ((px(PMAP[0] + left), px(PMAP[1] + top)), sat)
+    return places
+
+
+def check_map_discs(table, win, places, shown):
+    if not shown:
+        found = [slot for slot, (place, sat) in places.items()
+                 if win.best_place(*place, DISC_RIM, STATE[sat.state][2])[0] >= 0.85]
+        return table.row("map discs before S", "page area", "none", f"{len(found)} of {len(places)} places",
+                         not found)
+    covered = overlapping({slot: place for slot, (place, _) in places.items()}, px(DISC_TWIPS))
+    for slot, (place, sat) in sorted(places.items()):
+        what = f"map disc {slot} PRN {sat.prn}"
         if slot in covered:
             table.row(what, str(place), "overlaps another disc", "not checked", True)
         else:
-            check_disc(table, win, what, *place, states[slot].state)
+            check_disc(table, win, what, *place, sat.state)
     table.row("map discs checked", "", "at least one", str(len(places) - len(covered)), len(places) > len(covered))
 
 
@@ -538,13 +545,18 @@ def main():
         check_readout(screen, shots[0], receiver)
         check_sky(screen, shots[0], receiver)
         check_bars(screen, shots[0], receiver)
+        if isinstance(the_map, str):
+            screen.row("map", "Maps/maps.all", "a map to plot on", the_map, False)
+            return report(tables)
         check_pointer(screen, shots, the_map, receiver)
+        on_map = map_disc_places(the_map, receiver)
+        check_map_discs(screen, shots[0], on_map, shown=False)
 
         keys = Table(f"{name}: keys")
         tables.append(keys)
         x.press(wid, "s")
         time.sleep(2 * block_s + 0.5)
-        check_map_discs(keys, Window(x.screenshot(), (wx, wy)), the_map, receiver)
+        check_map_discs(keys, Window(x.screenshot(), (wx, wy)), on_map, shown=True)
 
         x.press(wid, "d")
         time.sleep(0.5)

@@ -36,6 +36,7 @@ class Screenshot:
 class XSession:
     def __init__(self, width=1024, height=768):
         if shutil.which("Xvfb") is None:
+            print("Xvfb is missing, so the end-to-end test is skipped (scripts/install-deps installs it)")
             raise SystemExit(SKIP)
         for tool in ("xwd", "xdotool", "xclip"):
             if shutil.which(tool) is None:

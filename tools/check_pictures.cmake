@@ -1,6 +1,7 @@
 # Runs the picture generator into a scratch folder and checks that it gives
-# exactly the files committed in resources/, byte for byte.
-# -DGENERATOR=<program> -DEXPECTED=<resources folder> -DOUT=<scratch folder>
+# the files committed in resources/ with the same sizes and pixels (the PNG
+# bytes may differ with the encoder's version).
+# -DGENERATOR=<program> -DCOMPARE=<picture comparer> -DEXPECTED=<resources folder> -DOUT=<scratch folder>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE rc)
@@ -22,10 +23,11 @@ endif()
 
 set(differ "")
 foreach(name IN LISTS made)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${EXPECTED}/${name}
-                  RESULT_VARIABLE same)
+  execute_process(COMMAND ${COMPARE} ${OUT}/${name} ${EXPECTED}/${name}
+                  RESULT_VARIABLE same ERROR_VARIABLE why)
   if(NOT same EQUAL 0)
-    list(APPEND differ ${name})
+    string(STRIP "${why}" why)
+    list(APPEND differ "${name} (${why})")
   endif()
 endforeach()
 if(differ)

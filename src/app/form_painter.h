@@ -34,7 +34,6 @@ public:
     static QRegion changedRegion(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
 
 private:
-    void paintContainer(QPainter& painter, const mainForm& form, const ZOrder& controls, QPoint origin, QRect clip);
     void paintControl(QPainter& painter, const ControlRef& ref);
 
     PictureStore& m_pictures;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 #include "gps_input/nmea_field.h"
 #include "main_window/main_form.h"
@@ -9,9 +11,10 @@ using GlobalFuncs::textToNumber;
 
 namespace {
 
-// Only record 1 is ever used; the cap keeps a runaway index file from
-// taking unbounded memory.
+// Only record 1 is ever used; the caps keep a runaway file from taking
+// unbounded memory (at most kMaxMaps records of one capped line each).
 constexpr int32_t kMaxMaps = 4096;
+constexpr std::size_t kMaxLineBytes = 8 * 1024;
 
 bool isSkippedLine(std::string_view line) { return line.empty() || line.front() == '#'; }
 
@@ -29,17 +32,11 @@ std::string mainForm::configFilePath() const { return m_programFolder + "/Orbali
 
 void mainForm::readMapIndex() {
     vars.mapCount = 0;
-    const auto lines = readTextLines(mapIndexPath());
-    if (!lines) {
-        return;
-    }
-    for (const std::string& rawLine : *lines) {
+    vars.maps.clear();
+    forEachTextLine(mapIndexPath(), kMaxLineBytes, [this](std::string_view rawLine) {
         std::string line(GlobalFuncs::trimBlanks(rawLine));
         if (isSkippedLine(line)) {
-            continue;
-        }
-        if (vars.mapCount == kMaxMaps) {
-            break;
+            return LineVisit::more;
         }
         ++vars.mapCount;
         vars.maps.resize(static_cast<size_t>(vars.mapCount) + 1);
@@ -51,25 +48,23 @@ void mainForm::readMapIndex() {
         map.east = textToNumber(getNMEAField(line, 5));
         map.south = textToNumber(getNMEAField(line, 6));
         map.north = textToNumber(getNMEAField(line, 7));
-    }
+        return vars.mapCount == kMaxMaps ? LineVisit::stop : LineVisit::more;
+    });
 }
 
 void mainForm::readConfigFile() {
     vars.comPort = 1;
     vars.comSettings = "4800,N,8,1";
-    const auto lines = readTextLines(configFilePath());
-    if (!lines) {
-        return;
-    }
-    for (const std::string& rawLine : *lines) {
+    forEachTextLine(configFilePath(), kMaxLineBytes, [this](std::string_view rawLine) {
         const std::string line = GlobalFuncs::toUpperAscii(GlobalFuncs::trimBlanks(rawLine));
         if (isSkippedLine(line)) {
-            continue;
+            return LineVisit::more;
         }
         if (line.starts_with("COMPORT")) {
             vars.comPort = GlobalFuncs::toInt16OrZero(textToNumber(GlobalFuncs::getField(line, 2, "=")));
         } else if (line.starts_with("COMSETTING")) {
             vars.comSettings = GlobalFuncs::getField(line, 2, "=");
         }
-    }
+        return LineVisit::more;
+    });
 }

@@ -187,4 +187,16 @@ double miller(double latitude) {
     return (r * 180) / kPi;
 }
 
+double degToRad(double degrees) { return (degrees * kPi) / 180; }
+
+double radToDeg(double radians) { return (radians * 180) / kPi; }
+
+double arcSin(double x) {
+    const double s = std::sqrt((-x) * x + 1);
+    if (s == 0) {
+        return std::copysign(kPi / 2, x);  // no quotient to take the arctangent of
+    }
+    return std::atan(x / s);
+}
+
 }  // namespace GlobalFuncs

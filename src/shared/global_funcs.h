@@ -39,4 +39,14 @@ constexpr double kPi = 3.1415926535;
 /// degrees either way).
 double miller(double latitude);
 
+/// Degrees to radians with the program's pi.
+double degToRad(double degrees);
+
+/// Radians to degrees with the program's pi.
+double radToDeg(double radians);
+
+/// Arcsine in radians by way of the arctangent; +-kPi / 2 at +-1 exactly, NaN
+/// beyond.
+double arcSin(double x);
+
 }  // namespace GlobalFuncs

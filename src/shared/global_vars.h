@@ -23,6 +23,9 @@ struct GlobalVars {
     std::vector<MapInfo> maps;
     int32_t mapCount = 0;
     int32_t curMap = 0;
+    // What kept the current map from being shown or plotted on, as one line
+    // for the raw-text box; empty when nothing did.
+    std::string mapProblem;
 
     // Serial line.
     int16_t comPort = 1;

@@ -4,17 +4,17 @@
 #include <fstream>
 #include <system_error>
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path, std::size_t maxLineBytes) {
+bool forEachTextLine(const std::string& path, std::size_t maxLineBytes,
+                     const std::function<LineVisit(std::string_view line)>& visit) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        return std::nullopt;
+        return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return false;
     }
 
-    std::vector<std::string> lines;
     std::string line;
     bool open = false;  // a line has begun and not ended yet
     char buffer[8192];
@@ -29,7 +29,9 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path, s
             }
             lastWasCR = c == '\r';
             if (c == '\r' || c == '\n') {
-                lines.push_back(std::move(line));
+                if (visit(line) == LineVisit::stop) {
+                    return true;
+                }
                 line.clear();
                 open = false;
                 continue;
@@ -41,10 +43,10 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path, s
         }
     }
     if (in.bad()) {
-        return std::nullopt;
+        return false;
     }
     if (open) {
-        lines.push_back(std::move(line));
+        visit(line);
     }
-    return lines;
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,24 @@ TEST(Twips, ConvertToTheNearestPixel) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(toPx(c.twips), c.px) << c.twips << " twips";
+    }
+}
+
+TEST(Twips, ClampFarValuesBeforeTheyBecomePixels) {
+    const struct {
+        const char* legend;
+        float twips;
+        int px;
+    } cases[] = {
+        {"a 32-bit saturated place", 2147483647.0f, 1000000},
+        {"the most negative place", -2147483648.0f, -1000000},
+        {"largest float", std::numeric_limits<float>::max(), 1000000},
+        {"infinity", -std::numeric_limits<float>::infinity(), -1000000},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 0},
+        {"just inside the limit", 14999985.0f, 999999},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toPx(c.twips), c.px) << c.legend;
     }
 }
 

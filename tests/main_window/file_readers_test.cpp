@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,11 +104,64 @@ TEST_F(FileReaders, MapIndexFiles) {
     }
 }
 
-TEST_F(FileReaders, AbsentMapIndexLeavesTheTableEmpty) {
-    form.vars.mapCount = 5;
+TEST_F(FileReaders, AbsentOrEmptyMapIndexLeavesTheTableEmptyAfterAnEarlierRead) {
+    const struct {
+        const char* legend;
+        bool present;
+        std::string bytes;
+    } cases[] = {
+        {"absent index", false, ""},
+        {"index without record lines", true, "# none\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeIndex("a.png,A,1,0,1,0,1\r\nb.png,B,1,0,1,0,1\r\n");
+        form.readMapIndex();
+        ASSERT_EQ(form.vars.mapCount, 2) << c.legend;
+        if (c.present) {
+            writeIndex(c.bytes);
+        } else {
+            std::filesystem::remove(folder.path() / "Maps/maps.all");
+        }
+        form.readMapIndex();
+        EXPECT_EQ(form.vars.mapCount, 0) << c.legend;
+        EXPECT_TRUE(form.vars.maps.empty()) << c.legend;
+    }
+}
+
+// Files far beyond any real one; the readers keep only what their caps allow.
+constexpr std::size_t k20MB = 20 * 1024 * 1024;
+
+TEST_F(FileReaders, MapIndexKeepsItsBoundsOnLargeFiles) {
+    writeIndex(std::string(k20MB, '\n') + "last.png,Last,1,0,1,0,1\r\n");
     form.readMapIndex();
-    EXPECT_EQ(form.vars.mapCount, 0);
-    EXPECT_TRUE(form.vars.maps.empty());
+    ASSERT_EQ(form.vars.mapCount, 1) << "20 MB of line ends, then a record";
+    EXPECT_EQ(form.vars.maps[1].mapName, "Last") << "20 MB of line ends, then a record";
+
+    std::string records;
+    for (int k = 1; k <= 3 * 4096; ++k) {
+        const std::string number = std::to_string(k);
+        records.append("m").append(number).append(".png,M").append(number).append(",1,0,1,0,1\r\n");
+    }
+    writeIndex(records);
+    form.readMapIndex();
+    ASSERT_EQ(form.vars.mapCount, 4096) << "three times the record cap";
+    ASSERT_EQ(form.vars.maps.size(), 4097u) << "three times the record cap";
+    EXPECT_EQ(form.vars.maps[1].mapName, "M1") << "three times the record cap";
+    EXPECT_EQ(form.vars.maps[4096].mapName, "M4096") << "three times the record cap";
+
+    writeIndex(std::string(k20MB, 'x') + "\r\nnext.png,Next,1,0,1,0,1\r\n");
+    form.readMapIndex();
+    ASSERT_EQ(form.vars.mapCount, 2) << "one 20 MB line, then a record";
+    EXPECT_EQ(form.vars.maps[1].fileName, mapFolder() + "/" + std::string(8 * 1024, 'x'))
+        << "one 20 MB line keeps its first 8 KiB";
+    EXPECT_EQ(form.vars.maps[2].mapName, "Next") << "one 20 MB line, then a record";
+}
+
+TEST_F(FileReaders, ConfigurationReadsPastLargeFiles) {
+    writeConfig(std::string(k20MB, '\n') + "COMPORT=3\r\n" + std::string(k20MB, 'x') + "\r\nCOMSETTING=9600,N,8,1");
+    form.readConfigFile();
+    EXPECT_EQ(form.vars.comPort, 3);
+    EXPECT_EQ(form.vars.comSettings, "9600,N,8,1");
 }
 
 TEST_F(FileReaders, ConfigurationLines) {

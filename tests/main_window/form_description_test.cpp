@@ -65,7 +65,8 @@ TEST_F(FormDescription, SignalListArraysHoldAllTwelve) {
         EXPECT_EQ(form.lblSigStrength[i].caption, "99");
         EXPECT_TRUE(form.lblSigStrength[i].font.bold);
         EXPECT_EQ(form.lblSigStrength[i].foreColor, i == 0 ? 0x00FFFFFFu : 0x8000000Eu);
-        EXPECT_EQ(form.lblSatNum[i].caption, (i < 9 ? "0" : "") + std::to_string(i + 1));
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(form.lblSatNum[i].caption, std::string(2 - number.size(), '0') + number);
         EXPECT_EQ(form.lblSatNum[i].foreColor, 0x0000FF00u);
     }
     EXPECT_FLOAT_EQ(form.lblSatNum[3].top, 1190);

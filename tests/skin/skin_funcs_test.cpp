@@ -11,7 +11,11 @@ namespace {
 std::string describe(const std::vector<Point>& pts) {
     std::string text;
     for (const Point& p : pts) {
-        text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+        text += '(';
+        text += std::to_string(p.x);
+        text += ',';
+        text += std::to_string(p.y);
+        text += ')';
     }
     return text;
 }

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/form_fixture.h"
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+// The read-out cells as the start-up creates them.
+class PositionReadout : public ::testing::Test {
+protected:
+    PositionReadout() {
+        for (std::size_t i = 1; i < form.MDLat.size(); ++i) {
+            form.MDLat.Load(i);
+        }
+        for (std::size_t i = 1; i < form.MDLong.size(); ++i) {
+            form.MDLong.Load(i);
+        }
+    }
+
+    template <class Row>
+    static Cells valuesOf(const Row& row) {
+        Cells values;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            values.push_back(row[i].value());
+        }
+        return values;
+    }
+
+    FormFixture fx;
+    mainForm& form = fx.form;
+};
+
+struct ReadoutCase {
+    const char* text;
+    Cells cells;
+};
+
+TEST_F(PositionReadout, Latitude) {
+    const ReadoutCase cases[] = {
+        {"N5123.4567", {"N", "5", "1", "DEGREES", "2", "3", "QUOTE", "2", "7", "DQUOTE"}},
+        {"N4807.038", {"N", "4", "8", "DEGREES", "0", "7", "QUOTE", "0", "2", "DQUOTE"}},
+        {"S0745.5", {"S", "7", "DEGREES", "4", "5", "QUOTE", "3", "0", "DQUOTE", "SPACE"}},
+        {"N0512.3000", {"N", "5", "DEGREES", "1", "2", "QUOTE", "1", "8", "DQUOTE", "SPACE"}},
+        {"S0000.0000", {"S", "0", "DEGREES", "0", "0", "QUOTE", "0", "0", "DQUOTE", "SPACE"}},
+        {"N5123.45678", {"N", "5", "1", "DEGREES", "2", "3", "QUOTE", "2", "7", "DQUOTE"}},
+        {"N5123", {"N", "5", "1", "DEGREES", "2", "3", "QUOTE", "SPACE", "SPACE", "SPACE"}},
+        {"N", {"N", "0", "DEGREES", "QUOTE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE"}},
+        {"", {"0", "DEGREES", "QUOTE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE"}},
+        // Cut towards zero: 0.9999 x 60 = 59.994 shows 59, never 60.
+        {"N5123.9999", {"N", "5", "1", "DEGREES", "2", "3", "QUOTE", "5", "9", "DQUOTE"}},
+        // A malformed value: the point lands among the minute characters and
+        // is passed on as a value that is no tag, like the lower-case letter.
+        {"n512.345", {"n", "5", "1", "DEGREES", "2", ".", "QUOTE", "2", "7", "DQUOTE"}},
+        // The degree characters are read by the number rule, which skips blanks.
+        {"N 512.34", {"N", "5", "DEGREES", "1", "2", "QUOTE", "2", "0", "DQUOTE", "SPACE"}},
+    };
+    for (const auto& c : cases) {
+        form.dispLatitude(c.text);
+        EXPECT_EQ(valuesOf(form.MDLat), c.cells) << "\"" << c.text << "\"";
+    }
+}
+
+TEST_F(PositionReadout, Longitude) {
+    const ReadoutCase cases[] = {
+        {"E00412.3456", {"E", "4", "DEGREES", "1", "2", "QUOTE", "2", "0", "DQUOTE", "SPACE", "SPACE"}},
+        {"W12345.6789", {"W", "1", "2", "3", "DEGREES", "4", "5", "QUOTE", "4", "0", "DQUOTE"}},
+        {"E01131.000", {"E", "1", "1", "DEGREES", "3", "1", "QUOTE", "0", "0", "DQUOTE", "SPACE"}},
+        {"W00000.0000", {"W", "0", "DEGREES", "0", "0", "QUOTE", "0", "0", "DQUOTE", "SPACE", "SPACE"}},
+        {"", {"0", "DEGREES", "QUOTE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE"}},
+    };
+    for (const auto& c : cases) {
+        form.dispLongitude(c.text);
+        EXPECT_EQ(valuesOf(form.MDLong), c.cells) << "\"" << c.text << "\"";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shared/global_funcs.h"
+#include "support/form_fixture.h"
+
+/// A form with the satellite displays as the start-up leaves them: discs 1
+/// to 11 created, the bar scale and the sky-plot geometry set.
+struct SatelliteViewFixture : FormFixture {
+    SatelliteViewFixture() {
+        for (std::size_t i = 1; i <= 11; ++i) {
+            form.Satellite.Load(i);
+            form.projSatellite.Load(i);
+        }
+        form.vars.maxBarWidth = GlobalFuncs::toInt32(form.barSignalStrength[0].width);
+        form.vars.skyCenterX = GlobalFuncs::toInt32(form.Image1.left + 1870);
+        form.vars.skyCenterY = GlobalFuncs::toInt32(form.Image1.top + 1750);
+        form.vars.skyRadius = 1350;
+    }
+
+    /// Makes a map record current: map 1 with the given edges, linear.
+    void useMap(double west, double east, double south, double north) {
+        form.vars.maps.assign(2, MapInfo{});
+        form.vars.maps[1] = MapInfo{"", "", 0, south, north, west, east};
+        form.vars.mapCount = 1;
+        form.vars.curMap = 1;
+    }
+};
+
+/// Everything the satellite displays show, to compare before and after.
+struct DiscLook {
+    float left, top;
+    bool visible;
+    std::string caption;
+    Colour fill, border, text;
+    bool operator==(const DiscLook&) const = default;
+};
+
+struct RowLook {
+    std::string prn;
+    Colour prnColour;
+    float barWidth;
+    Colour barFill, barBorder;
+    std::string snr;
+    Colour snrColour;
+    bool operator==(const RowLook&) const = default;
+};
+
+struct ViewLook {
+    std::vector<RowLook> rows;
+    std::vector<DiscLook> sky;
+    std::vector<DiscLook> map;
+    bool operator==(const ViewLook&) const = default;
+};
+
+inline DiscLook lookOf(const Satellite& d) {
+    return {d.left, d.top, d.visible, d.Caption(), d.FillColor(), d.BorderColor(), d.TextColor()};
+}
+
+inline ViewLook lookOf(const mainForm& f) {
+    ViewLook look;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const Shape& bar = f.barSignalStrength[i];
+        look.rows.push_back({f.lblSatNum[i].caption, f.lblSatNum[i].foreColor, bar.width, bar.fillColor,
+                             bar.borderColor, f.lblSigStrength[i].caption, f.lblSigStrength[i].foreColor});
+        look.sky.push_back(lookOf(f.Satellite[i]));
+        look.map.push_back(lookOf(f.projSatellite[i]));
+    }
+    return look;
+}
+
+// The colours of the table, as RGB.
+constexpr Colour kGreen = rgb(0, 255, 0);
+constexpr Colour kDarkGreen = rgb(0, 180, 0);
+constexpr Colour kRed = rgb(255, 0, 0);
+constexpr Colour kBlack = rgb(0, 0, 0);

@@ -100,7 +100,10 @@ class XSession:
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
     def clipboard(self):
-        return self.run("xclip", "-o", "-selection", "clipboard")
+        """The clipboard's text; empty when nothing holds it."""
+        got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True,
+                             text=True, timeout=10)
+        return got.stdout if got.returncode == 0 else ""
 
 
 def png_size(path):

@@ -466,12 +466,15 @@ def check_data_page(table, win, block):
               dark_or_green >= 0.99 * width * height and text_rows >= 40)
 
 
+def block_in(text, block):
+    lines, wanted = [l.strip() for l in text.splitlines()], [l.strip() for l in block]
+    return any(lines[i:i + len(wanted)] == wanted for i in range(len(lines)))
+
+
 def check_raw_sentences(table, text, block):
-    lines = [l.strip() for l in text.splitlines()]
-    wanted = [l.strip() for l in block]
-    found = any(lines[i:i + len(wanted)] == wanted for i in range(len(lines)))
-    table.row("raw sentences", "raw-text box", f"the {len(wanted)} block lines in order",
-              f"{len(lines)} lines, block {'found' if found else 'missing'}", found)
+    table.row("raw sentences", "raw-text box", f"the {len(block)} block lines in order",
+              f"{len(text.splitlines())} lines copied, block {'found' if block_in(text, block) else 'missing'}",
+              block_in(text, block))
 
 
 # --- The run ----------------------------------------------------------------
@@ -561,10 +564,16 @@ def main():
         x.press(wid, "d")
         time.sleep(0.5)
         check_data_page(keys, Window(x.screenshot(), (wx, wy)), block)
-        x.click(wx + px(PMAP[0] + PMAP[2] / 2), wy + px(PMAP[1] + PMAP[3] / 2))
-        x.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
-        time.sleep(0.3)
-        check_raw_sentences(keys, x.clipboard(), block)
+        # The box's text as the user can copy it; a sentence arriving between
+        # the two keys may drop the selection, so a few tries.
+        for _ in range(5):
+            x.click(wx + px(PMAP[0] + PMAP[2] / 2), wy + px(PMAP[1] + PMAP[3] / 2))
+            x.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
+            time.sleep(0.3)
+            text = x.clipboard()
+            if block_in(text, block):
+                break
+        check_raw_sentences(keys, text, block)
 
         x.press(wid, "p")
         try:

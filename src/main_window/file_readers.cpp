@@ -4,6 +4,7 @@
 
 #include "gps_input/nmea_field.h"
 #include "main_window/main_form.h"
+#include "main_window/map_record.h"
 #include "shared/global_funcs.h"
 #include "shared/text_file.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int32_t kMaxMaps = 4096;
 constexpr std::size_t kMaxLineBytes = 8 * 1024;
 
-bool isSkippedLine(std::string_view line) { return line.empty() || line.front() == '#'; }
-
 // Map indexes written on other systems separate folders with "\".
 std::string withSlashes(std::string name) {
     std::replace(name.begin(), name.end(), '\\', '/');
@@ -25,6 +24,20 @@ std::string withSlashes(std::string name) {
 }
 
 }  // namespace
+
+bool isSkippedLine(std::string_view line) { return line.empty() || line.front() == '#'; }
+
+MapInfo mapRecord(std::string line, const std::string& mapFolder) {
+    MapInfo map;
+    map.fileName = mapFolder + "/" + withSlashes(getNMEAField(line, 1));
+    map.mapName = getNMEAField(line, 2);
+    map.projType = GlobalFuncs::toInt32(textToNumber(getNMEAField(line, 3)));
+    map.west = textToNumber(getNMEAField(line, 4));
+    map.east = textToNumber(getNMEAField(line, 5));
+    map.south = textToNumber(getNMEAField(line, 6));
+    map.north = textToNumber(getNMEAField(line, 7));
+    return map;
+}
 
 std::string mainForm::mapFolder() const { return m_programFolder + "/Maps"; }
 std::string mainForm::mapIndexPath() const { return mapFolder() + "/maps.all"; }
@@ -40,14 +53,7 @@ void mainForm::readMapIndex() {
         }
         ++vars.mapCount;
         vars.maps.resize(static_cast<size_t>(vars.mapCount) + 1);
-        MapInfo& map = vars.maps[static_cast<size_t>(vars.mapCount)];
-        map.fileName = mapFolder() + "/" + withSlashes(getNMEAField(line, 1));
-        map.mapName = getNMEAField(line, 2);
-        map.projType = GlobalFuncs::toInt32(textToNumber(getNMEAField(line, 3)));
-        map.west = textToNumber(getNMEAField(line, 4));
-        map.east = textToNumber(getNMEAField(line, 5));
-        map.south = textToNumber(getNMEAField(line, 6));
-        map.north = textToNumber(getNMEAField(line, 7));
+        vars.maps[static_cast<size_t>(vars.mapCount)] = mapRecord(line, mapFolder());
         return vars.mapCount == kMaxMaps ? LineVisit::stop : LineVisit::more;
     });
 }

@@ -30,7 +30,7 @@ void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
 
     const MapInfo* map = currentMap(vars);
     if (map == nullptr) {
-        const bool readable = readTextLines(mapIndexPath()).has_value();
+        const bool readable = forEachTextLine(mapIndexPath(), 1, [](std::string_view) { return LineVisit::stop; });
         vars.mapProblem = "Map index " + mapIndexPath() + (readable ? " names no map" : " cannot be read") +
                           "; the map page stays empty.";
         imgMap.setPicture(Picture{});

@@ -6,17 +6,6 @@
 #include "satellite_view/sat_state.h"
 #include "shared/global_funcs.h"
 
-namespace {
-
-const MapInfo* currentMap(const GlobalVars& vars) {
-    if (vars.curMap < 1 || static_cast<std::size_t>(vars.curMap) >= vars.maps.size()) {
-        return nullptr;
-    }
-    return &vars.maps[static_cast<std::size_t>(vars.curMap)];
-}
-
-}  // namespace
-
 void mainForm::dispProjSat(int32_t satIndex, int32_t satNum, double latitude, double longitude, int32_t satEle,
                            int32_t satAzi, int32_t satSig) {
     if (!isSatSlot(satIndex) || !vars.hasFix) {

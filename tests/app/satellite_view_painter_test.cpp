@@ -104,6 +104,7 @@ TEST_F(SatelliteViewPainterTest, MapDiscsAreCutOffAtThePageArea) {
     window.dispatch([](mainForm& f) {
         f.vars.maps.assign(2, MapInfo{});
         f.vars.maps[1] = MapInfo{"", "", 0, -90, 90, -180, 180};
+        f.vars.mapCount = 1;
         f.vars.curMap = 1;
         f.vars.hasFix = true;
         f.vars.usedSats = "|7|";

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "controls/control.h"
-#include "gps_input/nmea_field.h"
+#include "main_window/map_record.h"
 #include "position_map/map_projection.h"
 #include "shared/global_funcs.h"
 #include "shared/text_file.h"
@@ -33,28 +33,17 @@ const QColor kBorder(118, 138, 96);
 const QColor kGraticule(80, 130, 150, 110);
 
 // The first map record of the index, read as the program reads it.
-std::optional<MapInfo> firstMap(const std::string& indexPath) {
-    const auto lines = readTextLines(indexPath);
-    if (!lines) {
-        return std::nullopt;
-    }
-    for (const std::string& raw : *lines) {
-        std::string line(GlobalFuncs::trimBlanks(raw));
-        if (line.empty() || line.front() == '#') {
-            continue;
+std::optional<MapInfo> firstMap(const std::string& mapFolder) {
+    std::optional<MapInfo> first;
+    forEachTextLine(mapFolder + "/maps.all", 8 * 1024, [&](std::string_view raw) {
+        const std::string line(GlobalFuncs::trimBlanks(raw));
+        if (isSkippedLine(line)) {
+            return LineVisit::more;
         }
-        auto number = [&](int field) { return GlobalFuncs::textToNumber(getNMEAField(line, field)); };
-        MapInfo map;
-        map.fileName = getNMEAField(line, 1);
-        map.mapName = getNMEAField(line, 2);
-        map.projType = GlobalFuncs::toInt32(number(3));
-        map.west = number(4);
-        map.east = number(5);
-        map.south = number(6);
-        map.north = number(7);
-        return map;
-    }
-    return std::nullopt;
+        first = mapRecord(line, mapFolder);
+        return LineVisit::stop;
+    });
+    return first;
 }
 
 // The picture's height for its width: the same scale across and down.
@@ -190,7 +179,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[2];
-    const auto map = firstMap(folder + "/maps.all");
+    const auto map = firstMap(folder);
     if (!map || !isPlottable(*map)) {
         std::fprintf(stderr, "%s/maps.all names no map that can be drawn\n", folder.c_str());
         return 1;
@@ -205,7 +194,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is no quantized TopoJSON topology\n", argv[1]);
         return 1;
     }
-    const QString out = QString::fromStdString(folder + "/" + map->fileName);
+    const QString out = QString::fromStdString(map->fileName);
     if (!drawMap(*map, *world).save(out, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         return 1;

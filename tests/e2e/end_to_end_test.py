@@ -495,16 +495,15 @@ class Streamer:
 
     def wait_for(self, text, timeout_s):
         end = time.monotonic() + timeout_s
-        while time.monotonic() < end:
+        while True:
             with self.lock:
                 if any(text in e for e in self.events):
                     return True
-            if self.process.poll() is not None:
+            if self.process.poll() is not None or time.monotonic() > end:
                 time.sleep(0.2)
                 with self.lock:
                     return any(text in e for e in self.events)
             time.sleep(0.05)
-        return False
 
 
 def main():
@@ -533,8 +532,9 @@ def main():
         if not start.row("window", "screen", "shown", "shown" if found else "none", bool(found)):
             return report(tables)
         wid, wx, wy = found
-        if not start.row("COM1", "streamer", "opened by the program", "opened" if streamer.wait_for(
-                "port opened", 10) else "never opened", streamer.wait_for("port opened", 0)):
+        opened = streamer.wait_for("port opened", 10)
+        if not start.row("COM1", "streamer", "opened by the program", "opened" if opened else "never opened",
+                         opened):
             return report(tables)
         streamer.wait_for("looping lines", sum(len(l) + 2 for l in once) / CPS + 10)
         time.sleep(block_s + 0.5)
@@ -581,8 +581,8 @@ def main():
         except subprocess.TimeoutExpired:
             code = None
         keys.row("P", "program", "ends with exit code 0", f"exit code {code}", code == 0)
-        keys.row("COM1 after P", "streamer", "closed", "closed" if streamer.wait_for("port closed", 1) else "open",
-                 streamer.wait_for("port closed", 0))
+        closed = streamer.wait_for("port closed", 1)
+        keys.row("COM1 after P", "streamer", "closed", "closed" if closed else "open", closed)
         keys.row("window after P", "screen", "gone", "gone" if x.window_gone("Orbalin") else "still there",
                  x.window_gone("Orbalin"))
         return report(tables)

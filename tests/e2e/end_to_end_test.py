@@ -23,7 +23,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x_session import XSession, png_pixels, png_size  # noqa: E402
+from x_session import XSession, picture_part, png_pixels, png_size  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 STREAMER = os.path.join(REPO, "tools", "stream_capture.py")
@@ -422,6 +422,19 @@ def check_pointer(table, shots, the_map, receiver):
               "shown" in phases and "hidden" in phases and set(phases) <= {"shown", "hidden"})
 
 
+def check_map_picture(table, win, the_map, receiver):
+    """The map picture scrolled to the fix: the page area shows the picture's
+    part from (-left, -top), but where the crosshair stands."""
+    pointer_left, pointer_top, (left, top) = pointer_place(the_map, receiver)
+    vx, vy, vw, vh = px(PMAP[0]), px(PMAP[1]), px(PMAP[2]), px(PMAP[3])
+    part = picture_part(the_map.picture, -px(left), -px(top), vw, vh)
+    pointer = {(pointer_left + dx - vx, pointer_top + dy - vy) for dx in range(-1, 18) for dy in range(-1, 18)}
+    places = [(x, y) for y in range(len(part)) for x in range(len(part[0])) if (x, y) not in pointer]
+    same = sum(win.rgb(vx + x, vy + y) == part[y][x] for x, y in places)
+    table.row("map picture", f"({vx},{vy})", f"scrolled to ({px(left)},{px(top)}) px",
+              f"{same}/{len(places)} pixels as the picture's", same >= 0.99 * len(places))
+
+
 def map_disc_places(the_map, receiver):
     """Slot: (pixel place, satellite) of each map disc that lies wholly in the page area."""
     lat, lon = receiver.fix[2], receiver.fix[3]
@@ -551,6 +564,7 @@ def main():
         if isinstance(the_map, str):
             screen.row("map", "Maps/maps.all", "a map to plot on", the_map, False)
             return report(tables)
+        check_map_picture(screen, shots[0], the_map, receiver)
         check_pointer(screen, shots, the_map, receiver)
         on_map = map_disc_places(the_map, receiver)
         check_map_discs(screen, shots[0], on_map, shown=False)

@@ -1,6 +1,6 @@
-"""A private X display for the end-to-end test: Xvfb, screenshots read from
-xwd's output, key presses and the clipboard, and the PNG facts the test
-needs (size, and the pixels of a palette or RGB picture)."""
+"""A private X display for the end-to-end test: Xvfb, screenshots, key
+presses and the clipboard, and the picture facts the test needs (a PNG's
+size and pixels, a part of a picture)."""
 
 import os
 import shutil
@@ -12,25 +12,23 @@ import zlib
 SKIP = 77  # CTest's SKIP_RETURN_CODE
 
 
-class Screenshot:
-    """The whole screen as xwd wrote it; rgb(x, y) gives (r, g, b)."""
+def ppm_pixels(ppm):
+    """Width, height and the pixel bytes of a binary PPM picture (8 bits a sample)."""
+    magic, width, height, depth, pixels = ppm.split(maxsplit=4)
+    if magic != b"P6" or depth != b"255":
+        raise ValueError("no 8-bit binary PPM picture")
+    return int(width), int(height), pixels
 
-    def __init__(self, xwd):
-        fields = struct.unpack(">25I", xwd[:100])
-        header_size, self.width, self.height = fields[0], fields[4], fields[5]
-        byte_order, bits_per_pixel, self.bytes_per_line = fields[7], fields[11], fields[12]
-        masks, ncolors = fields[14:17], fields[19]
-        if bits_per_pixel not in (24, 32):
-            raise ValueError(f"xwd wrote {bits_per_pixel} bits a pixel; the test reads 24 or 32")
-        self.bytes_per_pixel = bits_per_pixel // 8
-        self.order = "little" if byte_order == 0 else "big"
-        self.shifts = [(m, (m & -m).bit_length() - 1) for m in masks]
-        self.data = xwd[header_size + 12 * ncolors:]
+
+class Screenshot:
+    """The whole screen; rgb(x, y) gives (r, g, b)."""
+
+    def __init__(self, ppm):
+        self.width, self.height, self.data = ppm_pixels(ppm)
 
     def rgb(self, x, y):
-        at = y * self.bytes_per_line + self.bytes_per_pixel * x
-        p = int.from_bytes(self.data[at:at + self.bytes_per_pixel], self.order)
-        return tuple((p & m) >> s for m, s in self.shifts)
+        at = 3 * (y * self.width + x)
+        return tuple(self.data[at:at + 3])
 
 
 class XSession:
@@ -38,7 +36,7 @@ class XSession:
         if shutil.which("Xvfb") is None:
             print("Xvfb is missing, so the end-to-end test is skipped (scripts/install-deps installs it)")
             raise SystemExit(SKIP)
-        for tool in ("xwd", "xdotool", "xclip"):
+        for tool in ("import", "convert", "xdotool", "xclip"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is missing: run scripts/install-deps")
         read, write = os.pipe()
@@ -62,9 +60,11 @@ class XSession:
         return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout, check=True).stdout
 
     def screenshot(self):
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, timeout=10,
-                             check=True).stdout
-        return Screenshot(xwd)
+        # ImageMagick reads the screen as it shows; xwd would paint a window's
+        # whole rectangle, ignoring its shape.
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, timeout=10, check=True).stdout
+        return Screenshot(ppm)
 
     def screenshots(self, count, apart_s):
         shots = []
@@ -104,6 +104,14 @@ class XSession:
         got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True,
                              text=True, timeout=10)
         return got.stdout if got.returncode == 0 else ""
+
+
+def picture_part(path, left, top, width, height):
+    """Rows of (r, g, b) of a part of a picture, cut out by ImageMagick."""
+    ppm = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8",
+                          "ppm:-"], capture_output=True, timeout=60, check=True).stdout
+    w, h, pixels = ppm_pixels(ppm)
+    return [[tuple(pixels[3 * (y * w + x):3 * (y * w + x) + 3]) for x in range(w)] for y in range(h)]
 
 
 def png_size(path):

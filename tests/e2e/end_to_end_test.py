@@ -403,11 +403,16 @@ def check_bars(table, win, receiver):
             table.row(f"bar {slot} SNR {snr}", f"({left},{top})", "no bar", f"{run} px green", run == 0)
 
 
+def in_page_area(left, top):
+    """The pixel of a place in the page area: the area's pixel, then the place's within it."""
+    return px(PMAP[0]) + px(left), px(PMAP[1]) + px(top)
+
+
 def pointer_place(the_map, receiver):
     x, y = the_map.project(receiver.fix[2], receiver.fix[3])
     left, top = the_map.scroll(x, y)
     cx, cy = nearest(left + x), nearest(top + y)
-    return px(PMAP[0] + cx - POINTER_TWIPS / 2), px(PMAP[1] + cy - POINTER_TWIPS / 2), (left, top)
+    return in_page_area(cx - POINTER_TWIPS / 2, cy - POINTER_TWIPS / 2) + ((left, top),)
 
 
 def check_pointer(table, shots, the_map, receiver):
@@ -447,7 +452,7 @@ def map_disc_places(the_map, receiver):
         x, y = the_map.project(lat_s, lon_s)
         left, top = nearest(map_left + x) - MAP_DISC_TWIPS / 2, nearest(map_top + y) - MAP_DISC_TWIPS / 2
         if 0 <= left and left + DISC_TWIPS <= PMAP[2] and 0 <= top and top + DISC_TWIPS <= PMAP[3]:
-            places[sat.slot] = ((px(PMAP[0] + left), px(PMAP[1] + top)), sat)
+            places[sat.slot] = (in_page_area(left, top), sat)
     return places
 
 

@@ -3,6 +3,7 @@ presses and the clipboard, and the picture facts the test needs (a PNG's
 size and pixels, a part of a picture)."""
 
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -14,10 +15,11 @@ SKIP = 77  # CTest's SKIP_RETURN_CODE
 
 def ppm_pixels(ppm):
     """Width, height and the pixel bytes of a binary PPM picture (8 bits a sample)."""
-    magic, width, height, depth, pixels = ppm.split(maxsplit=4)
-    if magic != b"P6" or depth != b"255":
+    # One blank ends the header; the pixels may begin with bytes that look blank.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    if header is None:
         raise ValueError("no 8-bit binary PPM picture")
-    return int(width), int(height), pixels
+    return int(header.group(1)), int(header.group(2)), ppm[header.end():]
 
 
 class Screenshot:

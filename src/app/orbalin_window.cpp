@@ -7,11 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <exception>
 
-#include "no_serial_comm_control.h"
+#include "qt_comm_control.h"
 #include "qt_colour.h"
 #include "qt_font.h"
 #include "twips.h"
@@ -37,6 +38,18 @@ QString toDisplayText(const std::string& text) {
     return shown;
 }
 
+// Where a position in the model's text falls in the shown text; a
+// position beyond the end is the end.
+int displayPosition(const std::string& text, std::size_t position) {
+    position = std::min(position, text.size());
+    std::size_t lineEnds = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos && at + 1 < position;
+         at = text.find("\r\n", at + 2)) {
+        ++lineEnds;
+    }
+    return static_cast<int>(position - lineEnds);
+}
+
 std::string fromDisplayText(QString shown) {
     shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return shown.toLatin1().toStdString();
@@ -54,7 +67,7 @@ QIcon globeIcon() {
 OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       m_host(*this, [this] { m_unloadRequested = true; }),
-      m_comm(comm ? std::move(comm) : std::make_unique<NoSerialCommControl>()),
+      m_comm(comm ? std::move(comm) : std::make_unique<QtCommControl>(programFolder.toStdString())),
       m_form(std::make_unique<mainForm>(FormServices{*m_comm, m_clock, m_pictures, m_host},
                                         programFolder.toStdString())) {
     setWindowTitle(QString::fromStdString(m_form->Caption));
@@ -71,15 +84,21 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
 
 OrbalinWindow::~OrbalinWindow() = default;
 
-bool OrbalinWindow::TextBinding::show(const std::string& text) {
-    // Only a real change replaces the widget's text, so the caret and the
-    // scroll position survive events that did not touch it.
-    if (text == shown) {
-        return false;
+void OrbalinWindow::TextBinding::show(const TextBox& box) {
+    // Only a real change replaces the widget's text or moves its caret, so
+    // what the user does in the box survives events that did not touch it.
+    const bool newText = box.text != shown;
+    if (newText) {
+        shown = box.text;
+        edit->setPlainText(toDisplayText(box.text));
     }
-    shown = text;
-    edit->setPlainText(toDisplayText(text));
-    return true;
+    if (newText || box.selStart != shownSelStart) {
+        shownSelStart = box.selStart;
+        QTextCursor caret = edit->textCursor();
+        caret.setPosition(displayPosition(box.text, box.selStart));
+        edit->setTextCursor(caret);
+        edit->ensureCursorVisible();
+    }
 }
 
 void OrbalinWindow::createWidgets() {
@@ -138,15 +157,12 @@ void OrbalinWindow::syncWidgets() {
     placeWidget(*m_tbIncoming, f.tbIncoming, pMapOrigin);
     m_tbIncoming->setVisible(f.pMap.visible && f.tbIncoming.visible);
     setColours(*m_tbIncoming, f.tbIncoming.backColor, f.tbIncoming.foreColor);
-    if (m_incomingText.show(f.tbIncoming.text)) {
-        // The raw-text box follows its newest line.
-        m_tbIncoming->verticalScrollBar()->setValue(m_tbIncoming->verticalScrollBar()->maximum());
-    }
+    m_incomingText.show(f.tbIncoming);
 
     placeWidget(*m_frame3, f.Frame3, QPoint(0, 0));
     placeWidget(*m_tbSend, f.tbSend, QPoint(0, 0));
     setColours(*m_tbSend, f.tbSend.backColor, f.tbSend.foreColor);
-    m_sendText.show(f.tbSend.text);
+    m_sendText.show(f.tbSend);
     placeWidget(*m_bSend, f.bSend, QPoint(0, 0));
     m_bSend->setEnabled(f.bSend.enabled);
 

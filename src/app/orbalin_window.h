@@ -25,7 +25,7 @@ class OrbalinWindow : public QWidget {
 
 public:
     /// Starts the form (its load handler runs here) over the given serial
-    /// control, or over one without a serial layer.
+    /// control, or over the serial ports of this machine.
     explicit OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm = nullptr,
                            QWidget* parent = nullptr);
     ~OrbalinWindow() override;
@@ -70,11 +70,12 @@ private:
     QPushButton* m_bStop = nullptr;
     bool m_syncing = false;  // widget updates made by syncWidgets, not by the user
 
-    /// A text box's widget and the model text it shows.
+    /// A text box's widget and the model text and caret it shows.
     struct TextBinding {
         QPlainTextEdit* edit = nullptr;
         std::string shown;
-        bool show(const std::string& text);
+        std::size_t shownSelStart = 0;
+        void show(const TextBox& box);
     };
     TextBinding m_incomingText;
     TextBinding m_sendText;

@@ -72,6 +72,7 @@ struct PushButton : ControlBase, Focusable {
 
 struct TextBox : ControlBase, Focusable {
     std::string text;
+    std::size_t selStart = 0;  // the caret, as a position in text
     bool multiLine = false;
     Colour backColor = rgb(255, 255, 255);
     Colour foreColor = 0;

@@ -16,4 +16,7 @@ void mainForm::Form_Load() {
     vars.curMap = 1;
 }
 
-void mainForm::writeMessage(const std::string& text) { tbIncoming.text += "> " + text + "\r\n"; }
+void mainForm::writeMessage(const std::string& text) {
+    tbIncoming.text += "> " + text + "\r\n";
+    tbIncoming.selStart = tbIncoming.text.size();  // the line shows
+}

@@ -19,8 +19,12 @@ SatState satState(int32_t snr, int32_t prn, std::string_view usedSats) {
     if (snr <= 0) {
         return SatState::notTracked;
     }
-    // The bars keep PRN 5 from matching the entry of PRN 15.
-    if (usedSats.find("|" + decimalText(prn) + "|") != std::string_view::npos) {
+    // The bars keep PRN 5 from matching the entry of PRN 15. Built by
+    // appending, which GCC's Release build takes without a false -Wrestrict.
+    std::string entry = "|";
+    entry += decimalText(prn);
+    entry += '|';
+    if (usedSats.find(entry) != std::string_view::npos) {
         return SatState::used;
     }
     return SatState::tracked;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gps_input/sentence_framing.h"
+
 /// One map of the map index.
 struct MapInfo {
     std::string fileName;  // full path of the picture
@@ -32,7 +34,7 @@ struct GlobalVars {
     std::string comSettings = "4800,N,8,1";
 
     // Received text not yet cut into sentences, and the sentence cut last.
-    std::string rxBuffer;
+    SentenceFraming rxBuffer;
     std::string nmeaSentence;
 
     // What the sentences said.

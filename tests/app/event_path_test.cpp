@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
 #include <stdexcept>
 
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "support/temp_folder.h"
 
@@ -10,8 +18,62 @@ namespace {
 class EventPath : public ::testing::Test {
 protected:
     TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string())};
+    FakeCommControl comm;
+    FakeShellCommControl* shellComm = new FakeShellCommControl(comm);
+    OrbalinWindow window{QString::fromStdString(folder.path().string()),
+                         std::unique_ptr<ShellCommControl>(shellComm)};
+
+    QString rawText() { return window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"))->toPlainText(); }
+    QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QString::fromLatin1(name)); }
 };
+
+TEST_F(EventPath, ArrivingTextReachesTheReceiveHandlerAndTheScreen) {
+    const int readsBefore = comm.reads;
+    shellComm->deliver("$GPTXT,01*00\r\n$GPZDA,");
+    EXPECT_EQ(comm.reads, readsBefore + 1);
+    EXPECT_EQ(window.form().vars.rxBuffer.text(), "$GPZDA,");
+    EXPECT_TRUE(rawText().endsWith(QStringLiteral("$GPTXT,01*00\n"))) << rawText().toStdString();
+}
+
+TEST_F(EventPath, ADeviceFailureIsWrittenWhereTheUserSeesIt) {
+    emit shellComm->failed(CommFailure{"/dev/ttyUSB0", "the device can no longer be read", false});
+    EXPECT_TRUE(rawText().contains(QStringLiteral("/dev/ttyUSB0"))) << rawText().toStdString();
+    EXPECT_FALSE(button("bStop")->isEnabled());
+    EXPECT_TRUE(button("bStart")->isEnabled());
+}
+
+TEST_F(EventPath, PushButtonsWorkTheSerialLink) {
+    window.dispatch([](mainForm& f) { f.bStop_Click(); });
+    comm.calls.clear();
+    button("bStart")->click();
+    EXPECT_EQ(comm.calls, (std::vector<std::string>{"CommPort=1", "Settings=4800,N,8,1", "RThreshold=1",
+                                                    "PortOpen=true", "InputMode=0"}));
+    EXPECT_TRUE(button("bStop")->isEnabled()) << "the widget follows the model";
+    EXPECT_FALSE(button("bStart")->isEnabled());
+
+    window.form().tbSend.text = "  pmtk101 ";
+    button("bSend")->click();
+    EXPECT_EQ(comm.written.back(), "PMTK101\r\n");
+
+    button("bStop")->click();
+    EXPECT_FALSE(comm.PortOpen());
+}
+
+TEST_F(EventPath, ATimerTickReachesTheModel) {
+    window.dispatch([](mainForm& f) {
+        f.GPSPointer1.visible = true;
+        f.GPSPointer1.AnimStart();
+    });
+    const bool phase = window.form().GPSPointer1.blinkOn();
+    QElapsedTimer waited;
+    waited.start();
+    while (window.form().GPSPointer1.blinkOn() == phase && waited.elapsed() < 10000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_NE(window.form().GPSPointer1.blinkOn(), phase) << "a blink tick arrived";
+}
 
 TEST_F(EventPath, AnExceptionInAHandlerBecomesOneLineAndTheProgramGoesOn) {
     window.dispatch([](mainForm& f) { f.tbIncoming.text = "before\r\n"; });

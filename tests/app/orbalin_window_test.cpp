@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "form_painter.h"
 #include "orbalin_window.h"
@@ -122,6 +123,38 @@ TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     ASSERT_NE(send, nullptr);
     send->setPlainText(QStringLiteral("PMTK101"));
     EXPECT_EQ(form.tbSend.text, "PMTK101");
+}
+
+TEST_F(WindowTest, TheRawTextBoxFollowsItsCaret) {
+    window.show();
+    mainForm& form = window.form();
+    form.tbIncoming.visible = true;
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "$GPGSV,3,1,11,03,03,111,00*74\r\n";
+    }
+    form.tbIncoming.text = text;
+    form.tbIncoming.selStart = text.size();
+    window.dispatch([](mainForm&) {});
+    const auto* incoming = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
+    ASSERT_NE(incoming, nullptr);
+    const int shownLength = static_cast<int>(text.size()) - 40;  // CR LF shows as one line break
+    EXPECT_EQ(incoming->textCursor().position(), shownLength);
+    EXPECT_GT(incoming->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(incoming->viewport()->rect().contains(incoming->cursorRect()));
+
+    // Beyond the end, into the first two lines, and back to the start.
+    const struct {
+        std::size_t selStart;
+        int shown;
+    } cases[] = {{text.size() + 5, shownLength}, {32, 31}, {31, 30}, {29, 29}, {0, 0}};
+    for (const auto& c : cases) {
+        form.tbIncoming.selStart = c.selStart;
+        window.dispatch([](mainForm&) {});
+        EXPECT_EQ(incoming->textCursor().position(), c.shown) << c.selStart;
+        EXPECT_TRUE(incoming->viewport()->rect().contains(incoming->cursorRect())) << c.selStart;
+    }
+    EXPECT_EQ(incoming->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

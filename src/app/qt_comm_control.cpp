@@ -1,0 +1,103 @@
+#include "qt_comm_control.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "serial_settings.h"
+
+namespace {
+
+std::string lostDeviceReason(QSerialPort::SerialPortError error, const std::string& systemReason) {
+    switch (error) {
+    case QSerialPort::ReadError:
+        // Qt reports the end of input (the other end hung up) this way too,
+        // with whatever system error was left over, so its words are no guide.
+        return "the device can no longer be read";
+    case QSerialPort::ResourceError:
+        return "the device is gone (" + systemReason + ")";
+    default:
+        return systemReason;
+    }
+}
+
+}  // namespace
+
+QtCommControl::QtCommControl(std::string programFolder, QObject* parent)
+    : ShellCommControl(parent), m_programFolder(std::move(programFolder)) {
+    connect(&m_port, &QSerialPort::readyRead, this, &QtCommControl::onReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtCommControl::onError);
+}
+
+std::optional<CommFailure> QtCommControl::PortOpen(bool open) {
+    if (open) {
+        return m_port.isOpen() ? std::nullopt : openPort();
+    }
+    m_port.close();
+    m_device.clear();
+    return std::nullopt;
+}
+
+std::optional<CommFailure> QtCommControl::openPort() {
+    const std::optional<std::string> device = commDevicePath(m_programFolder, m_commPort);
+    if (!device) {
+        const std::string port = std::to_string(m_commPort);
+        return CommFailure{"COM" + port, "port " + port + " names no serial device", false};
+    }
+    const auto settings = parseCommSettings(m_settings);
+    if (const auto* reason = std::get_if<std::string>(&settings)) {
+        return CommFailure{*device, *reason, false};
+    }
+    const auto& line = std::get<SerialLineSettings>(settings);
+    m_port.setPortName(QString::fromStdString(*device));
+    m_port.setBaudRate(line.baudRate);
+    m_port.setParity(line.parity);
+    m_port.setDataBits(line.dataBits);
+    m_port.setStopBits(line.stopBits);
+
+    m_opening = true;
+    const bool opened = m_port.open(QIODevice::ReadWrite);
+    m_opening = false;
+    if (!opened) {
+        // Qt reports a busy device as a permission error too; only the
+        // device's own access rights call for the dialout hint.
+        const bool denied = m_port.error() == QSerialPort::PermissionError &&
+                            ::access(device->c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM);
+        CommFailure failure{*device, m_port.errorString().toStdString(), denied};
+        m_port.clearError();
+        return failure;
+    }
+    m_device = *device;
+    return std::nullopt;
+}
+
+std::string QtCommControl::Input() {
+    const QByteArray bytes = m_port.readAll();
+    return bytes.toStdString();
+}
+
+void QtCommControl::Output(std::string_view text) {
+    m_port.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+void QtCommControl::onReadyRead() {
+    if (m_threshold <= 0 || m_port.bytesAvailable() < m_threshold) {
+        return;
+    }
+    const int16_t outer = std::exchange(m_event, kEvReceive);
+    emit received();
+    m_event = outer;
+}
+
+void QtCommControl::onError(QSerialPort::SerialPortError error) {
+    if (m_opening || !m_port.isOpen() || error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+        return;
+    }
+    // The device went away or stopped working: nothing more will come.
+    CommFailure failure{m_device, lostDeviceReason(error, m_port.errorString().toStdString()), false};
+    m_port.close();
+    m_port.clearError();
+    m_device.clear();
+    emit failed(failure);
+}

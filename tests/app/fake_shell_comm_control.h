@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell_comm_control.h"
+#include "support/fake_comm_control.h"
+
+/// The core's fake serial control as the window sees a serial control: what
+/// the test feeds arrives when it calls deliver().
+class FakeShellCommControl : public ShellCommControl {
+    Q_OBJECT
+
+public:
+    explicit FakeShellCommControl(FakeCommControl& fake) : m_fake(fake) {}
+
+    void CommPort(int16_t port) override { m_fake.CommPort(port); }
+    int16_t CommPort() const override { return m_fake.CommPort(); }
+    void Settings(const std::string& settings) override { m_fake.Settings(settings); }
+    std::string Settings() const override { return m_fake.Settings(); }
+    void RThreshold(int16_t count) override { m_fake.RThreshold(count); }
+    int16_t RThreshold() const override { return m_fake.RThreshold(); }
+    std::optional<CommFailure> PortOpen(bool open) override { return m_fake.PortOpen(open); }
+    bool PortOpen() const override { return m_fake.PortOpen(); }
+    void InputMode(int16_t mode) override { m_fake.InputMode(mode); }
+    int16_t InputMode() const override { return m_fake.InputMode(); }
+    std::string Input() override { return m_fake.Input(); }
+    void Output(std::string_view text) override { m_fake.Output(text); }
+    int16_t CommEvent() const override { return m_fake.CommEvent(); }
+
+    void deliver(const std::string& text) {
+        m_fake.pending += text;
+        emit received();
+    }
+
+private:
+    FakeCommControl& m_fake;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+/// A pseudo-terminal pair. The slave is left closed in raw mode, for the
+/// program to open (a serial port is opened exclusively); the test works
+/// the master.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        int slave = -1;
+        char name[256] = {};
+        if (openpty(&m_master, &slave, name, nullptr, nullptr) != 0) {
+            return;
+        }
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        raw.c_cflag |= CLOCAL | CREAD;
+        tcsetattr(slave, TCSANOW, &raw);
+        close(slave);
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        m_slavePath = name;
+    }
+    ~PseudoTerminal() { hangUp(); }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    bool ok() const { return m_master >= 0 && !m_slavePath.empty(); }
+    const std::string& slavePath() const { return m_slavePath; }
+
+    bool write(std::string_view bytes) const {
+        return ::write(m_master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// What the other end has sent so far.
+    std::string readAvailable() const {
+        std::string bytes;
+        char chunk[256];
+        for (ssize_t n; (n = ::read(m_master, chunk, sizeof chunk)) > 0;) {
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    }
+
+    /// The line settings the other end has set.
+    termios settings() const {
+        termios t{};
+        tcgetattr(m_master, &t);
+        return t;
+    }
+
+    /// Closes the master: the other end sees the line go away.
+    void hangUp() {
+        if (m_master >= 0) {
+            close(m_master);
+            m_master = -1;
+        }
+    }
+
+private:
+    int m_master = -1;
+    std::string m_slavePath;
+};

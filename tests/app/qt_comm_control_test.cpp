@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "orbalin_window.h"
+#include "pseudo_terminal.h"
+#include "qt_comm_control.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Runs the event loop until done() holds, for at most a few seconds.
+template <class Done>
+bool waitFor(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 5000) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        usleep(1000);
+    }
+    return true;
+}
+
+// A program folder whose COM1 is a link to the slave of a pseudo-terminal.
+class PtyPort : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        std::filesystem::create_symlink(pty.slavePath(), folder.path() / "COM1");
+    }
+
+    std::string com1() const { return (folder.path() / "COM1").string(); }
+
+    TempFolder folder;
+    PseudoTerminal pty;
+};
+
+TEST_F(PtyPort, OpensTheLinkedDeviceWithTheSettingsApplied) {
+    // A pseudo-terminal always reports 8 data bits and keeps no parity
+    // enable bit; the rest of what was set shows on the line.
+    const struct {
+        const char* settings;
+        speed_t speed;
+        bool twoStopBits;
+        bool oddOrMark;  // PARODD
+        bool markOrSpace;  // CMSPAR
+    } cases[] = {
+        {"4800,N,8,1", B4800, false, false, false},
+        {"9600,E,7,2", B9600, true, false, false},
+        {"19200,O,8,1", B19200, false, true, false},
+        {"38400,M,8,2", B38400, true, true, true},
+        {"115200,S,8,1", B115200, false, false, true},
+        {"1200,N,8,1.5", B1200, false, false, false},  // the line knows no 1.5 stop bits: one is sent
+    };
+    for (const auto& c : cases) {
+        QtCommControl comm(folder.path().string());
+        comm.CommPort(1);
+        comm.Settings(c.settings);
+        const auto failure = comm.PortOpen(true);
+        ASSERT_FALSE(failure) << c.settings << ": " << failure->reason;
+        EXPECT_TRUE(comm.PortOpen()) << c.settings;
+        EXPECT_EQ(comm.device(), com1()) << c.settings;
+        const termios line = pty.settings();
+        EXPECT_EQ(cfgetospeed(&line), c.speed) << c.settings;
+        EXPECT_EQ((line.c_cflag & CSTOPB) != 0, c.twoStopBits) << c.settings;
+        EXPECT_EQ((line.c_cflag & PARODD) != 0, c.oddOrMark) << c.settings;
+        EXPECT_EQ((line.c_cflag & CMSPAR) != 0, c.markOrSpace) << c.settings;
+        EXPECT_FALSE(comm.PortOpen(false));
+        EXPECT_FALSE(comm.PortOpen()) << c.settings;
+        EXPECT_EQ(comm.device(), "") << c.settings;
+    }
+}
+
+TEST_F(PtyPort, RaisesTheReceiveEventWithCode2ForEveryArrivalInOrder) {
+    QtCommControl comm(folder.path().string());
+    comm.CommPort(1);
+    comm.Settings("4800,N,8,1");
+    comm.RThreshold(1);
+    ASSERT_FALSE(comm.PortOpen(true));
+
+    std::vector<int16_t> codes;
+    std::string received;
+    QObject::connect(&comm, &ShellCommControl::received, [&] {
+        codes.push_back(comm.CommEvent());
+        received += comm.Input();
+    });
+    const std::vector<std::string> chunks = {"$GPGGA,123519,4807.0", "38,N,01131.000,E,1*47\r\n$GP",
+                                             std::string("GSA,A,3\r\n\0\xFF$", 12)};
+    std::string sent;
+    for (const std::string& chunk : chunks) {
+        ASSERT_TRUE(pty.write(chunk));
+        sent += chunk;
+        ASSERT_TRUE(waitFor([&] { return received.size() >= sent.size(); })) << received;
+    }
+    EXPECT_EQ(received, sent);
+    EXPECT_FALSE(codes.empty());
+    EXPECT_EQ(codes, std::vector<int16_t>(codes.size(), CommControl::kEvReceive));
+    EXPECT_EQ(comm.CommEvent(), 0);  // only while the handler runs
+}
+
+TEST_F(PtyPort, TheDeviceGoingAwayClosesThePortAndReportsIt) {
+    QtCommControl comm(folder.path().string());
+    comm.CommPort(1);
+    comm.Settings("4800,N,8,1");
+    comm.RThreshold(1);
+    ASSERT_FALSE(comm.PortOpen(true));
+    std::vector<CommFailure> failures;
+    QObject::connect(&comm, &ShellCommControl::failed, [&](const CommFailure& f) {
+        EXPECT_FALSE(comm.PortOpen());  // closed by the time it is reported
+        failures.push_back(f);
+    });
+    pty.hangUp();
+    ASSERT_TRUE(waitFor([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].device, com1());
+    EXPECT_EQ(failures[0].reason, "the device can no longer be read");
+    EXPECT_FALSE(failures[0].permissionDenied);
+    EXPECT_FALSE(comm.PortOpen());
+}
+
+// The same through the window and the form.
+class PtyWindow : public PtyPort {
+protected:
+    void SetUp() override {
+        PtyPort::SetUp();
+        window = std::make_unique<OrbalinWindow>(QString::fromStdString(folder.path().string()));
+    }
+
+    mainForm& form() { return window->form(); }
+
+    std::unique_ptr<OrbalinWindow> window;
+};
+
+TEST_F(PtyWindow, SendWritesTheExactLine) {
+    window->dispatch([](mainForm& f) { f.bStart_Click(); });
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
+    form().tbSend.text = "  $pmtk 101*32 ";
+    window->dispatch([](mainForm& f) { f.bSend_Click(); });
+    std::string written;
+    EXPECT_TRUE(waitFor([&] {
+        written += pty.readAvailable();
+        return written.size() >= 14;
+    }));
+    EXPECT_EQ(written, "$PMTK 101*32\r\n");
+    EXPECT_EQ(form().tbIncoming.text, "$PMTK 101*32\r\n");
+}
+
+TEST_F(PtyWindow, ReceivedSentencesReachTheModelInOrder) {
+    window->dispatch([](mainForm& f) { f.bStart_Click(); });
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
+    form().tbIncoming.text.clear();
+    const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    const std::string gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
+    ASSERT_TRUE(pty.write(gga.substr(0, 20)));
+    ASSERT_TRUE(waitFor([&] { return form().vars.rxBuffer.text().size() == 20; }));
+    ASSERT_TRUE(pty.write(gga.substr(20) + gsa + "$GPRMC,1"));
+    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text.size() == gga.size() + gsa.size(); }));
+    EXPECT_EQ(form().tbIncoming.text, gga + gsa);
+    EXPECT_EQ(form().vars.rxBuffer.text(), "$GPRMC,1");
+    EXPECT_TRUE(form().vars.hasFix);
+    EXPECT_EQ(form().vars.usedSats, "|4||5||9||12||24|");
+    EXPECT_TRUE(form().img3D.visible);
+}
+
+TEST_F(PtyPort, AFailedOpenWritesOneLine) {
+    TempFolder other;
+    std::filesystem::create_symlink("/nonexistent/ttyUSB7", other.path() / "COM1");
+    const std::string otherCom1 = (other.path() / "COM1").string();
+
+    // The first control holds the pseudo-terminal: the port is busy.
+    QtCommControl holder(folder.path().string());
+    holder.CommPort(1);
+    holder.Settings("4800,N,8,1");
+    ASSERT_FALSE(holder.PortOpen(true));
+
+    const struct {
+        const char* legend;
+        std::string folder;
+        int16_t port;
+        std::string settings;
+        std::string line;
+    } cases[] = {
+        {"missing device", other.path().string(), 1, "4800,N,8,1", "> " + otherCom1 + ": No such file or directory\r\n"},
+        {"port 0", folder.path().string(), 0, "4800,N,8,1", "> COM0: port 0 names no serial device\r\n"},
+        {"negative port", folder.path().string(), -2, "4800,N,8,1", "> COM-2: port -2 names no serial device\r\n"},
+        {"busy device", folder.path().string(), 1, "4800,N,8,1",
+         "> " + com1() + ": Permission error while locking the device\r\n"},
+        {"unusable settings", folder.path().string(), 1, "4800,N,8,3",
+         "> " + com1() + ": cannot use the line settings \"4800,N,8,3\": the stop bits are not 1, 1.5 or 2\r\n"},
+    };
+    for (const auto& c : cases) {
+        OrbalinWindow w(QString::fromStdString(c.folder));
+        w.form().vars.comPort = c.port;
+        w.form().vars.comSettings = c.settings;
+        const std::string before = w.form().tbIncoming.text;
+        w.dispatch([](mainForm& f) { f.bStart_Click(); });
+        EXPECT_EQ(w.form().tbIncoming.text, before + c.line) << c.legend;
+        EXPECT_TRUE(w.form().bStart.enabled) << c.legend;
+        EXPECT_FALSE(w.form().bStop.enabled) << c.legend;
+    }
+}
+
+TEST_F(PtyWindow, TheOtherEndHangingUpWritesOneLineAndClosesThePort) {
+    window->dispatch([](mainForm& f) { f.bStart_Click(); });
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
+    const std::string before = form().tbIncoming.text;
+    pty.hangUp();
+    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text != before; }));
+    const std::string line = "> " + com1() + ": the device can no longer be read; the port is closed\r\n";
+    EXPECT_EQ(form().tbIncoming.text, before + line);
+    EXPECT_TRUE(form().bStart.enabled);
+    EXPECT_FALSE(form().bStop.enabled);
+    // Nothing more comes of it.
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        usleep(1000);
+    }
+    EXPECT_EQ(form().tbIncoming.text, before + line);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "serial_settings.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+TEST(CommSettings, UsableTexts) {
+    const struct {
+        const char* text;
+        SerialLineSettings expected;
+    } cases[] = {
+        {"4800,N,8,1", {4800, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop}},
+        {"9600,E,7,2", {9600, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop}},
+        {"19200,O,6,1.5", {19200, QSerialPort::OddParity, QSerialPort::Data6, QSerialPort::OneAndHalfStop}},
+        {"115200,M,5,1", {115200, QSerialPort::MarkParity, QSerialPort::Data5, QSerialPort::OneStop}},
+        {"110,S,8,2", {110, QSerialPort::SpaceParity, QSerialPort::Data8, QSerialPort::TwoStop}},
+        {"31250,N,8,1", {31250, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseCommSettings(c.text);
+        ASSERT_TRUE(std::holds_alternative<SerialLineSettings>(parsed)) << c.text;
+        EXPECT_EQ(std::get<SerialLineSettings>(parsed), c.expected) << c.text;
+    }
+}
+
+TEST(CommSettings, TextsItCannotUseSayWhy) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "they are not baud rate, parity, data bits and stop bits separated by commas"},
+        {"4800,N,8", "they are not baud rate, parity, data bits and stop bits separated by commas"},
+        {"4800,N,8,1,1", "they are not baud rate, parity, data bits and stop bits separated by commas"},
+        {"fast,N,8,1", "the baud rate is not a whole number above 0"},
+        {"0,N,8,1", "the baud rate is not a whole number above 0"},
+        {"-4800,N,8,1", "the baud rate is not a whole number above 0"},
+        {"4800.5,N,8,1", "the baud rate is not a whole number above 0"},
+        {" 4800,N,8,1", "the baud rate is not a whole number above 0"},
+        {"99999999999,N,8,1", "the baud rate is not a whole number above 0"},
+        {"4800,X,8,1", "the parity is not N, E, O, M or S"},
+        {"4800,n,8,1", "the parity is not N, E, O, M or S"},
+        {"4800,,8,1", "the parity is not N, E, O, M or S"},
+        {"4800,N,4,1", "the data bits are not 5, 6, 7 or 8"},
+        {"4800,N,9,1", "the data bits are not 5, 6, 7 or 8"},
+        {"4800,N,8,3", "the stop bits are not 1, 1.5 or 2"},
+        {"4800,N,8,1 ", "the stop bits are not 1, 1.5 or 2"},
+        {"4800,N,8,", "the stop bits are not 1, 1.5 or 2"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseCommSettings(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << '"' << c.text << '"';
+        EXPECT_EQ(std::get<std::string>(parsed),
+                  "cannot use the line settings \"" + std::string(c.text) + "\": " + c.reason);
+    }
+}
+
+TEST(CommDevicePath, AnEntryInTheProgramFolderOrTheSerialPortOfThatNumber) {
+    TempFolder folder;
+    const std::filesystem::path root = folder.path();
+    std::filesystem::create_symlink("/dev/ttyUSB0", root / "COM1");    // a link, to a device that need not exist
+    std::filesystem::create_symlink("/nowhere/at/all", root / "COM2"); // a link to nothing still counts
+    folder.write("COM3", "");                                          // any entry counts
+    std::filesystem::create_directory(root / "COM10");
+
+    const struct {
+        int16_t port;
+        std::optional<std::string> device;
+    } cases[] = {
+        {1, (root / "COM1").string()},
+        {2, (root / "COM2").string()},
+        {3, (root / "COM3").string()},
+        {10, (root / "COM10").string()},
+        {4, "/dev/ttyS3"},
+        {11, "/dev/ttyS10"},
+        {32767, "/dev/ttyS32766"},
+        {0, std::nullopt},
+        {-1, std::nullopt},
+        {-32768, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(commDevicePath(root.string(), c.port), c.device) << "port " << c.port;
+    }
+    EXPECT_EQ(commDevicePath("/no/such/folder", 1), "/dev/ttyS0");
+}
+
+}  // namespace

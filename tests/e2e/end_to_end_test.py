@@ -527,7 +527,7 @@ class Streamer:
 def main():
     program, name = sys.argv[1], sys.argv[2]
     first, last = CAPTURES[name]
-    capture = os.path.join(REPO, "tests", "data", "nmea", f"{name}.log")
+    capture = os.path.join(REPO, "tests", "data", f"{name}.log")
     once, block = capture_lines(capture, first, last)
     receiver = Receiver()
     for line in once + block:

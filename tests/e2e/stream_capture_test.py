@@ -15,7 +15,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STREAMER = os.path.join(HERE, "..", "..", "tools", "stream_capture.py")
-CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
+CAPTURE = os.path.join(HERE, "..", "data", "bt-q818.log")
 
 # Reads COM1 for READ_S seconds (or until SIGTERM), writes a burst back that
 # would block if the streamer did not drain it, and reports as JSON.

@@ -472,7 +472,7 @@ def check_map_discs(table, win, places, shown):
     table.row("map discs checked", "", "at least one", str(len(places) - len(covered)), len(places) > len(covered))
 
 
-def check_data_page(table, win, block):
+def check_data_page(table, win):
     left, top, width, height = px(PMAP[0]), px(PMAP[1]), px(PMAP[2]) - 24, px(PMAP[3])
     dark_or_green = text_rows = 0
     for y in range(top, top + height):
@@ -532,6 +532,8 @@ def main():
     receiver = Receiver()
     for line in once + block:
         receiver.sentence(line)
+    if receiver.fix is None:
+        raise SystemExit(f"{name}: lines {first}-{last} hold no fix, which the checks need")
     try:
         the_map = Map(os.path.join(os.path.dirname(os.path.abspath(program)), "Maps"))
     except (OSError, ValueError, RuntimeError) as e:
@@ -557,7 +559,8 @@ def main():
         streamer.wait_for("looping lines", sum(len(l) + 2 for l in once) / CPS + 10)
         time.sleep(block_s + 0.5)
 
-        # Six shots 110 ms apart span more than two 300 ms blink phases.
+        # Six shots, each 110 ms and the shot's own time after the last,
+        # span more than two of the crosshair's 300 ms blink phases.
         shots = [Window(s, (wx, wy)) for s in x.screenshots(6, 0.11)]
         screen = Table(f"{name}: lines 1-{last}, then {first}-{last} looped")
         tables.append(screen)
@@ -582,7 +585,7 @@ def main():
 
         x.press(wid, "d")
         time.sleep(0.5)
-        check_data_page(keys, Window(x.screenshot(), (wx, wy)), block)
+        check_data_page(keys, Window(x.screenshot(), (wx, wy)))
         # The box's text as the user can copy it; a sentence arriving between
         # the two keys may drop the selection, so a few tries.
         for _ in range(5):

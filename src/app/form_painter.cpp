@@ -180,9 +180,9 @@ void FormPainter::paintControl(QPainter& painter, const ControlRef& ref) {
 std::vector<DrawItem> FormPainter::drawList(const mainForm& form) const {
     std::vector<DrawItem> items;
     const QRect window(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
-    items.push_back({nullptr, window, QByteArray::fromStdString(form.formPicture.id), QPoint(0, 0)});
+    items.push_back({nullptr, window, QByteArray::fromStdString(form.formPicture.id)});
     forEachPainted(form, form.windowControls, QPoint(0, 0), window, [&](const ControlRef& ref, QRect rect, QRect clip) {
-        items.push_back({ref.control, rect.intersected(clip), lookOf(ref), rect.topLeft()});
+        items.push_back({ref.control, rect.intersected(clip), lookOf(ref)});
     });
     return items;
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QPainter>
-#include <QPoint>
 #include <QRect>
 
 #include <vector>
@@ -16,9 +15,6 @@ struct DrawItem {
     const ControlBase* control;  // nullptr for the window's own picture
     QRect rect;
     QByteArray look;
-    // The control's own top-left: a clipped control that moves (the scrolled
-    // map) may keep its visible rectangle, yet its pixels change.
-    QPoint origin;
     bool operator==(const DrawItem&) const = default;
 };
 

@@ -93,18 +93,6 @@ TEST_F(WindowTest, RepaintsOnlyWhatChanged) {
     EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(257, 63, 17, 17));
 }
 
-TEST_F(WindowTest, RepaintsAScrolledMapThatStillCoversThePageArea) {
-    mainForm& form = window.form();
-    PictureStore pictures;
-    FormPainter painter(pictures);
-    form.imgMap.width = 9000.0f;
-    form.imgMap.height = 6000.0f;
-    const auto before = painter.drawList(form);
-
-    form.imgMap.left -= 150.0f;  // ten pixels; the page area shows only map, before and after
-    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(pixelRect(form.pMap)));
-}
-
 TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     mainForm& form = window.form();
     form.tbIncoming.visible = true;

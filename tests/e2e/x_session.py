@@ -99,7 +99,10 @@ class XSession:
         self.run("xdotool", "key", "--clearmodifiers", key)
 
     def click(self, x, y):
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+        # No --sync: it waits for a move, and there is none when the pointer is there already.
+        self.run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.1)
+        self.run("xdotool", "click", "1")
 
     def clipboard(self):
         """The clipboard's text; empty when nothing holds it."""

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QHash>
+#include <QRect>
 
 #include <algorithm>
 
@@ -182,7 +183,12 @@ std::vector<DrawItem> FormPainter::drawList(const mainForm& form) const {
     const QRect window(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
     items.push_back({nullptr, window, QByteArray::fromStdString(form.formPicture.id)});
     forEachPainted(form, form.windowControls, QPoint(0, 0), window, [&](const ControlRef& ref, QRect rect, QRect clip) {
-        items.push_back({ref.control, rect.intersected(clip), lookOf(ref)});
+        // Where the control stands is part of its look: a map scrolled
+        // within its viewport keeps the same clipped rectangle.
+        QByteArray look = lookOf(ref);
+        QDataStream out(&look, QIODevice::WriteOnly | QIODevice::Append);
+        out << rect;
+        items.push_back({ref.control, rect.intersected(clip), look});
     });
     return items;
 }

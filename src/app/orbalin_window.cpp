@@ -1,7 +1,10 @@
 #include "orbalin_window.h"
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "key_codes.h"
 #include "qt_comm_control.h"
 #include "qt_colour.h"
 #include "qt_font.h"
@@ -80,6 +84,9 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
     createWidgets();
     connectEvents();
     dispatch([](mainForm& f) { f.Form_Load(); });
+    if (m_form->KeyPreview) {
+        qApp->installEventFilter(this);
+    }
 }
 
 OrbalinWindow::~OrbalinWindow() = default;
@@ -175,6 +182,21 @@ void OrbalinWindow::syncWidgets() {
 }
 
 void OrbalinWindow::connectEvents() {
+    mainForm& model = *m_form;
+    m_mouseTargets = {
+        {&model.ibMap1, &mainForm::ibMap1_MouseDown, nullptr, &mainForm::ibMap1_MouseUp},
+        {&model.ibData, &mainForm::ibData_MouseDown, nullptr, &mainForm::ibData_MouseUp},
+        {&model.ibSatP, &mainForm::ibSatP_MouseDown, nullptr, &mainForm::ibSatP_MouseUp},
+        {&model.ibOnOff, &mainForm::ibOnOff_MouseDown, nullptr, &mainForm::ibOnOff_MouseUp},
+        {&model.ibLeft, &mainForm::ibLeft_MouseDown, nullptr, &mainForm::ibLeft_MouseUp},
+        {&model.ibUp, &mainForm::ibUp_MouseDown, nullptr, &mainForm::ibUp_MouseUp},
+        {&model.ibDwn, &mainForm::ibDwn_MouseDown, nullptr, &mainForm::ibDwn_MouseUp},
+        {&model.ibRight, &mainForm::ibRight_MouseDown, nullptr, &mainForm::ibRight_MouseUp},
+        {&model.Image4, &mainForm::Image4_MouseDown, &mainForm::Image4_MouseMove, &mainForm::Image4_MouseUp},
+    };
+    // Moves over the strip reach it also while no button is held.
+    setMouseTracking(true);
+
     m_pointerBlink = new ModelTimer([this] { return m_form->GPSPointer1.Timer1().interval_ms; },
                                     [this] { dispatch([](mainForm& f) { f.GPSPointer1.Timer1_Timer(); }); }, this);
     m_timer1 = new ModelTimer([this] { return m_form->Timer1.interval_ms; },
@@ -189,6 +211,83 @@ void OrbalinWindow::connectEvents() {
     connect(m_comm.get(), &ShellCommControl::failed, this, [this](const CommFailure& failure) {
         dispatch([failure](mainForm& f) { f.MSComm1_OnFailure(failure); });
     });
+}
+
+void OrbalinWindow::mousePressEvent(QMouseEvent* event) {
+    if (m_mouseOwner == nullptr) {
+        m_mouseOwner = mouseTargetAt(event->position());
+    }
+    if (m_mouseOwner != nullptr) {
+        deliverMouse(*m_mouseOwner, m_mouseOwner->down, *event, event->button());
+    }
+}
+
+void OrbalinWindow::mouseMoveEvent(QMouseEvent* event) {
+    const MouseTarget* target = m_mouseOwner != nullptr ? m_mouseOwner : mouseTargetAt(event->position());
+    if (target != nullptr && target->move != nullptr) {
+        deliverMouse(*target, target->move, *event, event->buttons());
+    }
+}
+
+void OrbalinWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const MouseTarget* owner = m_mouseOwner;
+    if (event->buttons() == Qt::NoButton) {
+        m_mouseOwner = nullptr;
+    }
+    if (owner != nullptr) {
+        deliverMouse(*owner, owner->up, *event, event->button());
+    }
+}
+
+const OrbalinWindow::MouseTarget* OrbalinWindow::mouseTargetAt(QPointF position) const {
+    const ControlRef* hit = m_form->controlAt(static_cast<float>(position.x() * kTwipsPerPixel),
+                                              static_cast<float>(position.y() * kTwipsPerPixel));
+    if (hit == nullptr) {
+        return nullptr;
+    }
+    for (const MouseTarget& target : m_mouseTargets) {
+        if (target.control == hit->control) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+// X and Y are relative to the control that has the mouse, in twips; the
+// targets lie directly on the window.
+void OrbalinWindow::deliverMouse(const MouseTarget& target, MouseHandler handler, const QMouseEvent& event,
+                                 Qt::MouseButtons buttons) {
+    const int16_t button = buttonCode(buttons);
+    const int16_t shift = shiftCode(event.modifiers());
+    const float x = static_cast<float>(event.position().x() * kTwipsPerPixel) - target.control->left;
+    const float y = static_cast<float>(event.position().y() * kTwipsPerPixel) - target.control->top;
+    dispatch([=](mainForm& f) { (f.*handler)(button, shift, x, y); });
+}
+
+bool OrbalinWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes first to the focused widget, or to the window when none
+    // has the focus; what a child leaves goes on to its parents, and is
+    // not seen again here.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched == (focusWidget() != nullptr ? focusWidget() : this)) {
+        deliverKey(*static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Qt reports a held key as pairs of release and press; only the presses
+// repeat, as the form expects.
+void OrbalinWindow::deliverKey(const QKeyEvent& event) {
+    const std::optional<int16_t> code = virtualKeyCode(event.key());
+    if (!code) {
+        return;
+    }
+    const int16_t shift = shiftCode(event.modifiers());
+    if (event.type() == QEvent::KeyPress) {
+        dispatch([=](mainForm& f) { f.Form_KeyDown(*code, shift); });
+    } else if (!event.isAutoRepeat()) {
+        dispatch([=](mainForm& f) { f.Form_KeyUp(*code, shift); });
+    }
 }
 
 void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler) {

@@ -46,7 +46,30 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+    // The mouse on the picture buttons and the strip: the control under the
+    // press keeps the mouse until the last button is released.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    /// Key preview: the form sees every key before the focused widget,
+    /// which still gets it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    using MouseHandler = void (mainForm::*)(int16_t, int16_t, float, float);
+    /// A control with mouse handlers of the form's own; move may be none.
+    struct MouseTarget {
+        const ControlBase* control;
+        MouseHandler down;
+        MouseHandler move;
+        MouseHandler up;
+    };
+    const MouseTarget* mouseTargetAt(QPointF position) const;
+    void deliverMouse(const MouseTarget& target, MouseHandler handler, const QMouseEvent& event,
+                      Qt::MouseButtons buttons);
+    void deliverKey(const QKeyEvent& event);
+
     void createWidgets();
     void connectEvents();
     void syncWidgets();
@@ -79,6 +102,9 @@ private:
     };
     TextBinding m_incomingText;
     TextBinding m_sendText;
+
+    std::vector<MouseTarget> m_mouseTargets;
+    const MouseTarget* m_mouseOwner = nullptr;
 
     ModelTimer* m_pointerBlink = nullptr;
     ModelTimer* m_timer1 = nullptr;

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "control_painters.h"
+#include "qimage_pixel_reader.h"
 
 namespace {
 
@@ -46,4 +47,8 @@ std::variant<Picture, std::string> PictureStore::loadPicture(const std::string& 
     Picture picture{path, image.width(), image.height(), PictureSource::file};
     m_cache.insert(cacheKey(picture), QPixmap::fromImage(image));
     return picture;
+}
+
+std::unique_ptr<PixelReader> PictureStore::readPixels(const Picture& picture) {
+    return std::make_unique<QImagePixelReader>(pixmap(picture).toImage());
 }

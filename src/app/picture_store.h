@@ -17,6 +17,8 @@ public:
     /// Reads BMP, GIF, PNG, JPEG and whatever else Qt's image plugins read.
     std::variant<Picture, std::string> loadPicture(const std::string& path) override;
 
+    std::unique_ptr<PixelReader> readPixels(const Picture& picture) override;
+
     static QString resourcePath(const std::string& id);
 
 private:

@@ -10,12 +10,6 @@ mainForm::mainForm(FormServices services, std::string programFolder)
     describeWindow();
 }
 
-void mainForm::Form_Load() {
-    readMapIndex();
-    readConfigFile();
-    vars.curMap = 1;
-}
-
 void mainForm::writeMessage(const std::string& text) {
     tbIncoming.text += "> " + text + "\r\n";
     tbIncoming.selStart = tbIncoming.text.size();  // the line shows

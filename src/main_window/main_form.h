@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "controls/gps_pointer.h"
@@ -61,6 +62,33 @@ public:
                      int32_t satAzi, int32_t satSig);
     void setProjSat(int32_t satIndex, double latitude, double longitude);
     void hideProjSats();
+
+    // --- Pages and picture buttons; keyboard shortcuts and the window drag.
+    // Mouse handlers: Button and Shift as the platform gives them, X and Y
+    // relative to the control, in twips; no key handler reads them.
+    void ibMap1_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibMap1_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibData_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibData_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibSatP_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibSatP_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibOnOff_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    /// Closes the port, lets queued events run, then unloads the window.
+    void ibOnOff_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibLeft_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibLeft_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibUp_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibUp_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibDwn_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibDwn_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void ibRight_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ibRight_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    /// KeyCode is the platform's virtual-key code.
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift);
+    void Form_KeyUp(int16_t KeyCode, int16_t Shift);
+    void Image4_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void Image4_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void Image4_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
 
     // --- Shared state
     GlobalVars vars;
@@ -128,6 +156,8 @@ public:
 
 private:
     void describeWindow();
+    /// Gives a key the picture stored under pictureKey in ilButtons.
+    void setKeyPicture(PictureButton& key, const std::string& pictureKey);
 
     FormServices m_services;
     std::string m_programFolder;

@@ -109,28 +109,19 @@ protected:
 
 TEST_F(MapOnScreen, MapCrosshairAndCellsAreDrawnAtTheirPlaces) {
     OrbalinWindow window(QString::fromStdString(folder.path().string()));
+    // The start-up has created the cells and shown the map.
     window.dispatch([](mainForm& f) {
-        for (std::size_t i = 1; i < f.MDLat.size(); ++i) {
-            f.MDLat.Load(i);
-            f.MDLat[i].left = f.MDLat[i - 1].left + 255;
-            f.MDLat[i].visible = true;
-        }
-        for (std::size_t i = 1; i < f.MDLong.size(); ++i) {
-            f.MDLong.Load(i);
-            f.MDLong[i].left = f.MDLong[i - 1].left + 255;
-            f.MDLong[i].visible = true;
-        }
-        f.showMap(f.vars.maps.at(1).fileName, 0, 0);
         f.dispLatitude("N5123.4567");
         f.dispLongitude("W00412.3456");
+        f.GPSPointer1.visible = true;  // as a fix shows it
         f.plotPosition(50, 5, true);
     });
     const mainForm& form = window.form();
     ASSERT_EQ(form.vars.mapProblem, "");
-    // (4500, 3000) in the designed 5120 x 4080 viewport.
-    ASSERT_EQ(form.imgMap.left, -1940);
+    // (4500, 3000) in the 5055 x 4080 viewport of the start-up.
+    ASSERT_EQ(form.imgMap.left, -1972);
     ASSERT_EQ(form.imgMap.top, -960);
-    ASSERT_EQ(form.GPSPointer1.left, 2432.5f);
+    ASSERT_EQ(form.GPSPointer1.left, 2400.5f);
     ASSERT_EQ(form.GPSPointer1.top, 1912.5f);
 
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -62,35 +62,52 @@ TEST_F(WindowTest, ShowsThePanelsAtTheirPlaces) {
 }
 
 TEST_F(WindowTest, PaintsThePageAreaWithItsCrosshair) {
+    // Start-up hides the crosshair at the page area's top-left; shown, it is
+    // drawn there, inside the page area.
+    window.dispatch([](mainForm& f) { f.GPSPointer1.visible = true; });
     const QImage shot = grab();
-    // The page area's black background at its design place, and the
-    // crosshair's upper arm at its top-left, drawn inside it.
+    // The page area's black background where start-up put it (no map here),
+    // and the crosshair's upper arm.
     EXPECT_EQ(shot.pixelColor(600, 250), QColor(0, 0, 0));
-    EXPECT_EQ(shot.pixelColor(420 + 8, 40 + 2), QColor(254, 254, 254));
-    EXPECT_EQ(shot.pixelColor(420 + 8, 40 + 8), QColor(0, 0, 0));  // the centre is unlit
-    // A key over the map frame shows its picture.
-    const QImage key(PictureStore::resourcePath("design/ibMap1"));
+    EXPECT_EQ(shot.pixelColor(423 + 8, 41 + 2), QColor(254, 254, 254));
+    EXPECT_EQ(shot.pixelColor(423 + 8, 41 + 8), QColor(0, 0, 0));  // the centre is unlit
+    // A key over the map frame shows its first picture.
+    const QImage key(PictureStore::resourcePath("buttons/MapOn"));
     ASSERT_FALSE(key.isNull());
     EXPECT_EQ(shot.pixelColor(440 + 17, 320 + 11), key.pixelColor(17, 11));
 }
 
 TEST_F(WindowTest, RepaintsOnlyWhatChanged) {
     const mainForm& form = window.form();
+    window.form().GPSPointer1.visible = true;
     PictureStore pictures;
     FormPainter painter(pictures);
     const auto before = painter.drawList(form);
 
     window.form().GPSPointer1.Timer1_Timer();
-    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(420, 40, 17, 17));
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(423, 41, 17, 17));
     window.form().GPSPointer1.Timer1_Timer();
     EXPECT_TRUE(FormPainter::changedRegion(before, painter.drawList(form)).isEmpty());
 
     window.form().imgNOFIX.visible = false;
-    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(83, 284, 22, 8));
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(83, 277, 22, 8));
     window.form().imgNOFIX.visible = true;
 
     window.form().lblSatNum[2].caption = "7";
     EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(257, 63, 17, 17));
+}
+
+TEST_F(WindowTest, AMapScrolledWithinItsViewportRepaintsTheViewport) {
+    mainForm& form = window.form();
+    form.imgMap.setPicture(Picture{"/maps/big.png", 1440, 900, PictureSource::file});
+    form.imgMap.left = -1500;
+    form.imgMap.top = -900;
+    form.imgMap.visible = true;
+    PictureStore pictures;
+    FormPainter painter(pictures);
+    const auto before = painter.drawList(form);
+    form.imgMap.left -= 150;
+    EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(pixelRect(form.pMap)));
 }
 
 TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
@@ -102,7 +119,7 @@ TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     const auto* incoming = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
     ASSERT_NE(incoming, nullptr);
     EXPECT_EQ(incoming->toPlainText(), QStringLiteral("> line one\n$GPGGA,1\n"));
-    EXPECT_EQ(incoming->geometry(), QRect(436, 40, 233, 169));
+    EXPECT_EQ(incoming->geometry(), QRect(423, 41, 337, 272)) << "the whole page area, as start-up sizes it";
     EXPECT_TRUE(incoming->isVisibleTo(&window));
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("bStop"))->isEnabled());
 

@@ -17,23 +17,9 @@ const QColor kDarkGreen(0, 180, 0);
 
 class SatelliteViewPainterTest : public ::testing::Test {
 protected:
+    // The window's start-up creates the discs and clears the signal list.
     TempFolder folder;
     OrbalinWindow window{QString::fromStdString(folder.path().string())};
-
-    SatelliteViewPainterTest() {
-        // The satellite displays as the start-up leaves them.
-        window.dispatch([](mainForm& f) {
-            for (std::size_t i = 1; i <= 11; ++i) {
-                f.Satellite.Load(i);
-                f.projSatellite.Load(i);
-            }
-            f.vars.maxBarWidth = 1425;
-            f.vars.skyCenterX = 1990;
-            f.vars.skyCenterY = 1870;
-            f.vars.skyRadius = 1350;
-            f.clearSignalBars();
-        });
-    }
 
     QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -108,9 +94,9 @@ TEST_F(SatelliteViewPainterTest, MapDiscsAreCutOffAtThePageArea) {
         f.vars.curMap = 1;
         f.vars.hasFix = true;
         f.vars.usedSats = "|7|";
-        f.imgMap.left = 300;
-        // Longitude 169 is 4857 twips across the picture: the disc's left
-        // edge stands at 5029.5 of the page area's 5120 twips.
+        f.imgMap.left = 192;
+        // Longitude 169 is 4900 twips across the 5055-twip picture: the
+        // disc's left edge stands at 4964.5 of the page area's 5055 twips.
         f.dispProjSat(2, 7, 0.0, 169.0, 90, 0, 30);
     });
     ASSERT_TRUE(window.form().projSatellite[2].visible);
@@ -118,10 +104,10 @@ TEST_F(SatelliteViewPainterTest, MapDiscsAreCutOffAtThePageArea) {
     const QImage frame(PictureStore::resourcePath("panel_map_frame"));
     ASSERT_FALSE(frame.isNull());
 
-    // Page area pixels 420 to 760 across; the disc from 755, its middle row 171.
-    EXPECT_EQ(shot.pixelColor(757, 171), kDarkGreen) << "inside the page area";
-    for (int x = 761; x <= 767; ++x) {
-        EXPECT_EQ(shot.pixelColor(x, 171), frame.pixelColor(x - 408, 171 - 8)) << "column " << x;
+    // Page area pixels 423 to 759 across; the disc from 754, 169 down.
+    EXPECT_EQ(shot.pixelColor(756, 175), kDarkGreen) << "inside the page area";
+    for (int x = 760; x <= 766; ++x) {
+        EXPECT_EQ(shot.pixelColor(x, 175), frame.pixelColor(x - 408, 175 - 8)) << "column " << x;
     }
 }
 

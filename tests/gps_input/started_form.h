@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "support/form_fixture.h"
+#include "support/start_up_state.h"
 
 /// A form as the start-up leaves it for the receive path: every element of
 /// the control arrays created, the signal list's and the sky plot's
@@ -11,21 +12,9 @@ struct StartedForm : FormFixture {
     static constexpr const char* kMapFile = "/nowhere/Maps/world.png";
 
     StartedForm() {
-        for (std::size_t i = 1; i < 12; ++i) {
-            form.Satellite.Load(i);
-            form.projSatellite.Load(i);
-        }
-        for (std::size_t i = 1; i < form.MDLat.size(); ++i) {
-            form.MDLat.Load(i);
-        }
-        for (std::size_t i = 1; i < form.MDLong.size(); ++i) {
-            form.MDLong.Load(i);
-        }
+        createArrayElements(form);
+        setDisplayGeometry(form);
         GlobalVars& vars = form.vars;
-        vars.maxBarWidth = 1425;
-        vars.skyCenterX = 1990;
-        vars.skyCenterY = 1870;
-        vars.skyRadius = 1350;
         pictures.addFile(kMapFile, 720, 360);
         vars.maps = {MapInfo{}, MapInfo{kMapFile, "World", 0, -90.0, 90.0, -180.0, 180.0}};
         vars.mapCount = 1;

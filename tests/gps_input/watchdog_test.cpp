@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/form_fixture.h"
+#include "support/start_up_state.h"
 #include "support/nmea_builder.h"
 
 namespace {
@@ -14,15 +15,9 @@ constexpr int32_t at(int32_t h, int32_t m, int32_t s) { return (h * 60 + m) * 60
 // A form showing seven satellites, on the sky plot and on the map, with a fix.
 struct ShowingSatellites : FormFixture {
     ShowingSatellites() {
-        for (std::size_t i = 1; i < 12; ++i) {
-            form.Satellite.Load(i);
-            form.projSatellite.Load(i);
-        }
+        createArrayElements(form);
+        setDisplayGeometry(form);
         GlobalVars& vars = form.vars;
-        vars.maxBarWidth = 1425;
-        vars.skyCenterX = 1990;
-        vars.skyCenterY = 1870;
-        vars.skyRadius = 1350;
         vars.hasFix = true;
         vars.usedSats = "|7||9|";
         vars.curLat = 52.0;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "position_map/map_edges.h"
 #include "position_map/map_projection.h"
 #include "shared/global_funcs.h"
 
@@ -15,15 +16,6 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
-MapInfo edges(int32_t projType, double west, double east, double south, double north) {
-    MapInfo map;
-    map.projType = projType;
-    map.west = west;
-    map.east = east;
-    map.south = south;
-    map.north = north;
-    return map;
-}
 
 // The worked example: a 600 x 400-pixel picture from 10 W to 20 E and 40 N to 60 N.
 const MapInfo kLinear = edges(0, -10, 20, 40, 60);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "position_map/map_edges.h"
 #include "support/form_fixture.h"
 #include "support/temp_folder.h"
 
@@ -14,14 +15,9 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr const char* kFile = "/maps/example.png";
 
 MapInfo record(const std::string& file, int32_t projType, double west, double east, double south, double north) {
-    MapInfo map;
+    MapInfo map = edges(projType, west, east, south, north);
     map.fileName = file;
     map.mapName = "Example";
-    map.projType = projType;
-    map.west = west;
-    map.east = east;
-    map.south = south;
-    map.north = north;
     return map;
 }
 

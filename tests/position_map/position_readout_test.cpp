@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/form_fixture.h"
+#include "support/start_up_state.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ using Cells = std::vector<std::string>;
 // The read-out cells as the start-up creates them.
 class PositionReadout : public ::testing::Test {
 protected:
-    PositionReadout() {
-        for (std::size_t i = 1; i < form.MDLat.size(); ++i) {
-            form.MDLat.Load(i);
-        }
-        for (std::size_t i = 1; i < form.MDLong.size(); ++i) {
-            form.MDLong.Load(i);
-        }
-    }
+    PositionReadout() { createArrayElements(form); }
 
     template <class Row>
     static Cells valuesOf(const Row& row) {

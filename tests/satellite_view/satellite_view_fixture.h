@@ -7,19 +7,14 @@
 
 #include "shared/global_funcs.h"
 #include "support/form_fixture.h"
+#include "support/start_up_state.h"
 
 /// A form with the satellite displays as the start-up leaves them: discs 1
 /// to 11 created, the bar scale and the sky-plot geometry set.
 struct SatelliteViewFixture : FormFixture {
     SatelliteViewFixture() {
-        for (std::size_t i = 1; i <= 11; ++i) {
-            form.Satellite.Load(i);
-            form.projSatellite.Load(i);
-        }
-        form.vars.maxBarWidth = GlobalFuncs::toInt32(form.barSignalStrength[0].width);
-        form.vars.skyCenterX = GlobalFuncs::toInt32(form.Image1.left + 1870);
-        form.vars.skyCenterY = GlobalFuncs::toInt32(form.Image1.top + 1750);
-        form.vars.skyRadius = 1350;
+        createArrayElements(form);
+        setDisplayGeometry(form);
     }
 
     /// Makes a map record current: map 1 with the given edges, linear.

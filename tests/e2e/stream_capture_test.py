@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The capture streamer against a stand-in program that reads COM1 in its
+folder the way the real one does (exclusive, non-blocking) and reports what
+it saw."""
+
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import textwrap
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+STREAMER = os.path.join(HERE, "..", "..", "tools", "stream_capture.py")
+CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
+
+# Reads COM1 for READ_S seconds (or until SIGTERM), writes a burst back that
+# would block if the streamer did not drain it, and reports as JSON.
+STAND_IN = textwrap.dedent("""\
+    #!{python}
+    import fcntl, json, os, signal, sys, termios, time
+    report = {{"exe_is_link": os.path.islink(sys.argv[0]),
+               "folder_is_cwd": os.path.dirname(os.path.abspath(sys.argv[0])) == os.getcwd(),
+               "files": sorted(os.listdir(".")),
+               "maps": sorted(os.listdir("Maps")),
+               "config": open("Orbalin.cfg", "rb").read().decode(),
+               "com1_is_link": os.path.islink("COM1")}}
+    stopped = []
+    signal.signal(signal.SIGTERM, lambda *_: stopped.append(True))
+    port = os.open("COM1", os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
+    fcntl.ioctl(port, termios.TIOCEXCL)
+    os.set_blocking(port, True)
+    os.write(port, b"$PSRF100,1,4800,8,1,0*0C\\r\\n" * 4000)
+    os.set_blocking(port, False)
+    got, start = b"", time.monotonic()
+    first = None
+    while not stopped and time.monotonic() - start < float(os.environ["READ_S"]):
+        try:
+            chunk = os.read(port, 4096)
+            if chunk and first is None:
+                first = time.monotonic()
+            got += chunk
+        except BlockingIOError:
+            time.sleep(0.01)
+    last = time.monotonic()
+    os.close(port)
+    report.update(received=got.decode("latin-1"), seconds=last - (first or last),
+                  terminated=bool(stopped))
+    with open(os.environ["REPORT"], "w") as f:
+        json.dump(report, f)
+    sys.exit(int(os.environ.get("EXIT_CODE", "0")))
+""")
+
+
+def played_lines(path, until, loop_from):
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").splitlines(keepends=True)
+    pick = lambda first: [l for l in lines[first - 1:until] if not l.startswith("#")]
+    return "".join(pick(1)), "".join(pick(loop_from))
+
+
+class StreamCaptureTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.TemporaryDirectory()
+        os.makedirs(os.path.join(self.work.name, "Maps"))
+        with open(os.path.join(self.work.name, "Maps", "maps.all"), "w") as f:
+            f.write("world.png,World,1,-180,180,-90,90\r\n")
+        self.program = os.path.join(self.work.name, "orbalin")
+        with open(self.program, "w") as f:
+            f.write(STAND_IN.format(python=sys.executable))
+        os.chmod(self.program, 0o755)
+        self.report = os.path.join(self.work.name, "report.json")
+
+    def tearDown(self):
+        self.work.cleanup()
+
+    def start(self, *args, read_s, exit_code=0):
+        env = dict(os.environ, READ_S=str(read_s), REPORT=self.report, EXIT_CODE=str(exit_code))
+        return subprocess.Popen([sys.executable, STREAMER, self.program, CAPTURE, *args],
+                                env=env, stderr=subprocess.PIPE, text=True)
+
+    def finish(self, streamer, timeout=30):
+        _, events = streamer.communicate(timeout=timeout)
+        with open(self.report) as f:
+            return streamer.returncode, events, json.load(f)
+
+    def folder_of(self, events):
+        line = next(l for l in events.splitlines() if " started in " in l)
+        return line.split(" started in ")[1].split(",")[0]
+
+    def test_plays_the_capture_at_the_pace_then_loops_its_block_and_cleans_up(self):
+        streamer = self.start("--until", "34", "--loop-from", "29", read_s=6, exit_code=3)
+        code, events, report = self.finish(streamer)
+
+        self.assertEqual(code, 3, "the streamer ends with the program's exit code")
+        self.assertFalse(report["exe_is_link"], "the program is a copy, not a link")
+        self.assertTrue(report["folder_is_cwd"], "the program runs in its own folder")
+        self.assertEqual(report["files"], ["COM1", "Maps", "Orbalin.cfg", "orbalin"])
+        self.assertEqual(report["maps"], ["maps.all"])
+        self.assertEqual(report["config"], "COMPORT=1\r\nCOMSETTING=4800,N,8,1\r\n")
+        self.assertTrue(report["com1_is_link"])
+
+        once, block = played_lines(CAPTURE, 34, 29)
+        received = report["received"]
+        self.assertGreater(len(received), len(once) + len(block),
+                           "6 s at 480 characters a second run past the first pass into the loop")
+        expected = once + block * (1 + len(received) // len(block))
+        self.assertEqual(received, expected[:len(received)],
+                         "lines 1 to 34 in order without the '#' lines, then lines 29 to 34 again and again")
+        rate = len(received) / report["seconds"]
+        self.assertTrue(430 < rate < 530, f"about 480 characters a second, got {rate:.0f}")
+
+        self.assertIn("stream_capture: port opened", events)
+        self.assertIn("stream_capture: looping lines 29-34", events)
+        self.assertIn("stream_capture: port closed", events)
+        self.assertIn("stream_capture: program ended with exit code 3", events)
+        self.assertFalse(os.path.exists(self.folder_of(events)), "the program folder is removed")
+
+    def test_a_terminate_signal_ends_the_program_and_removes_the_folder(self):
+        for signum in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=signal.Signals(signum).name):
+                streamer = self.start(read_s=60)
+                time.sleep(2)
+                streamer.send_signal(signum)
+                code, events, report = self.finish(streamer, timeout=10)
+                self.assertTrue(report["terminated"], "the program got SIGTERM")
+                self.assertGreater(len(report["received"]), 0)
+                self.assertEqual(code, 128 + signum)
+                self.assertFalse(os.path.exists(self.folder_of(events)), "the program folder is removed")
+                os.remove(self.report)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -47,6 +47,15 @@ struct ShownWindow {
         QCoreApplication::processEvents();
     }
 
+    /// Serial text arrives through the window's own connection, and what it
+    /// changed is painted.
+    void arrive(const std::string& text) {
+        log.painted = {};
+        log.paints = 0;
+        comm->deliver(text);
+        QCoreApplication::processEvents();
+    }
+
     FedCommControl* comm = nullptr;
     std::unique_ptr<OrbalinWindow> window;
     PaintLog log;
@@ -80,10 +89,7 @@ const std::string kSets[] = {
 
 void BM_GsvSet(benchmark::State& state) {
     ShownWindow shown;
-    const auto receive = [&](const std::string& text) {
-        shown.comm->pending = text;
-        shown.event([](mainForm& form) { form.MSComm1_OnComm(); });
-    };
+    const auto receive = [&](const std::string& text) { shown.arrive(text); };
     receive("$");
     receive(kSets[0]);  // the first set shows the discs and the bars
     std::size_t k = 1;
@@ -99,12 +105,11 @@ void BM_GsvSet(benchmark::State& state) {
 BENCHMARK(BM_GsvSet);
 
 // A delivery that completes no sentence, as most do at 4800 baud: what
-// every serial event costs the window even when nothing shows a change.
+// such a delivery costs, through the window's own connection.
 void BM_ReceiveWithoutASentence(benchmark::State& state) {
     ShownWindow shown;
     for (auto _ : state) {
-        shown.comm->pending = "12345";
-        shown.event([](mainForm& form) { form.MSComm1_OnComm(); });
+        shown.arrive("12345");
         if (shown.log.paints != 0) {
             state.SkipWithError("a delivery without a sentence repainted");
             break;

@@ -6,7 +6,7 @@
 #include "shell_comm_control.h"
 
 /// A serial control that is always open and hands over what the benchmark
-/// put into pending.
+/// delivers.
 class FedCommControl : public ShellCommControl {
     Q_OBJECT
 
@@ -24,6 +24,12 @@ public:
     std::string Input() override { return std::exchange(pending, {}); }
     void Output(std::string_view) override {}
     int16_t CommEvent() const override { return kEvReceive; }
+
+    /// Characters arrive, as the serial port signals them.
+    void deliver(std::string text) {
+        pending += text;
+        emit received();
+    }
 
     std::string pending;
 };

@@ -48,8 +48,9 @@ void setColours(QWidget& widget, Colour back, Colour fore) {
 // echo changes it, where that is how now came about: laying out only the
 // new lines instead of the whole text. Returns whether it could.
 bool trimAndAppend(QPlainTextEdit& edit, const QString& before, const QString& now) {
-    // A lone CR is a line break of its own to the document; keep to the plain case.
-    if (now.contains(u'\r') || before.contains(u'\r')) {
+    // A document that can undo keeps every character it ever held; a lone
+    // CR is a line break of its own to the document. Keep to the plain case.
+    if (edit.isUndoRedoEnabled() || now.contains(u'\r') || before.contains(u'\r')) {
         return false;
     }
     const QString probe = now.left(32);
@@ -69,7 +70,6 @@ bool trimAndAppend(QPlainTextEdit& edit, const QString& before, const QString& n
         cursor.setPosition(edit.document()->characterCount() - 1);
         cursor.insertText(now.mid(kept.size()));
         cursor.endEditBlock();
-        edit.document()->clearUndoRedoStacks();  // as a new text would
         return true;
     }
     return false;
@@ -164,6 +164,9 @@ void OrbalinWindow::createWidgets() {
     m_tbIncoming->setFrameShape(QFrame::NoFrame);
     m_tbIncoming->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_tbIncoming->setFont(toQFont(f.tbIncoming.font));
+    // The echo changes with every sentence and is nothing of the user's to
+    // undo; without undo the document also lets go of the text it drops.
+    m_tbIncoming->setUndoRedoEnabled(false);
 
     m_frame3 = new QGroupBox(QString::fromStdString(f.Frame3.caption), this);
     m_frame3->setFont(toQFont(f.Frame3.font));

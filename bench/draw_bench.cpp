@@ -100,7 +100,8 @@ void BM_GsvSet(benchmark::State& state) {
             repainted += int64_t{r.width()} * r.height();
         }
     }
-    state.counters["repainted_px"] = benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+    state.counters["repainted_px"] =
+        benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GsvSet);
 

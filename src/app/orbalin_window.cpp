@@ -57,7 +57,9 @@ bool trimAndAppend(QPlainTextEdit& edit, const QString& before, const QString& n
     if (probe.isEmpty()) {
         return false;
     }
-    for (qsizetype cut = before.indexOf(probe); cut >= 0; cut = before.indexOf(probe, cut + 1)) {
+    // Repetitive text can make many false starts; past a few, a new text is cheaper.
+    qsizetype cut = before.indexOf(probe);
+    for (int tries = 0; cut >= 0 && tries < 16; cut = before.indexOf(probe, cut + 1), ++tries) {
         const QStringView kept = QStringView(before).mid(cut);
         if (kept.size() < probe.size() || !QStringView(now).startsWith(kept)) {
             continue;

@@ -15,13 +15,8 @@
 
 namespace {
 
-class EventPath : public ::testing::Test {
+class EventPath : public ::testing::Test, protected WindowOverFakeComm {
 protected:
-    TempFolder folder;
-    FakeCommControl comm;
-    FakeShellCommControl* shellComm = new FakeShellCommControl(comm);
-    OrbalinWindow window{QString::fromStdString(folder.path().string()),
-                         std::unique_ptr<ShellCommControl>(shellComm)};
 
     QString rawText() { return window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"))->toPlainText(); }
     QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QString::fromLatin1(name)); }

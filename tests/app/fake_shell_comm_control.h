@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "orbalin_window.h"
 #include "shell_comm_control.h"
 #include "support/fake_comm_control.h"
+#include "support/temp_folder.h"
 
 /// The core's fake serial control as the window sees a serial control: what
 /// the test feeds arrives when it calls deliver().
@@ -32,4 +36,12 @@ public:
 
 private:
     FakeCommControl& m_fake;
+};
+
+/// The program's window started in a folder of its own over the fake serial control.
+struct WindowOverFakeComm {
+    TempFolder folder;
+    FakeCommControl comm;
+    FakeShellCommControl* shellComm = new FakeShellCommControl(comm);  // owned by the window
+    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::unique_ptr<ShellCommControl>(shellComm)};
 };

@@ -19,13 +19,8 @@ namespace {
 // echo changed: cut at the front, appended to, replaced, or holding bytes
 // the document treats as line breaks of their own: as a box given that
 // text afresh shows it.
-class RawTextBox : public ::testing::Test {
+class RawTextBox : public ::testing::Test, protected WindowOverFakeComm {
 protected:
-    TempFolder folder;
-    FakeCommControl comm;
-    FakeShellCommControl* shellComm = new FakeShellCommControl(comm);
-    OrbalinWindow window{QString::fromStdString(folder.path().string()),
-                         std::unique_ptr<ShellCommControl>(shellComm)};
     QPlainTextEdit* box = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
     const mainForm* m_form = &window.form();
 

@@ -7,24 +7,14 @@
 #include <vector>
 
 #include "fuzz/fuzz_harness.h"
+#include "support/data_files.h"
 
 namespace {
 
 // Every input a fuzz target once failed on, and the hand-made ones beside
 // them, through the same harness the target runs.
 std::vector<std::filesystem::path> inputsOf(const std::string& target) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(ORBALIN_TEST_DATA "/fuzz-regressions/" + target)) {
-        files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::string bytes(std::filesystem::file_size(file), '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
+    return filesIn(ORBALIN_TEST_DATA "/fuzz-regressions/" + target);
 }
 
 TEST(FuzzRegressions, FileReaders) {

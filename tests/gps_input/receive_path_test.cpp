@@ -14,6 +14,7 @@
 
 #include "gps_input/started_form.h"
 #include "shared/global_funcs.h"
+#include "support/data_files.h"
 #include "support/nmea_builder.h"
 
 namespace {
@@ -158,12 +159,7 @@ TEST_F(ReceivePath, AnyTextLeavesTheFormSound) {
 
 // --- Real receivers, replayed through the receive path.
 
-std::string readCapture(const std::string& name) {
-    std::ifstream file(std::string(ORBALIN_TEST_DATA) + "/nmea/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+std::string readCapture(const std::string& name) { return contentsOf(std::string(ORBALIN_TEST_DATA) + "/nmea/" + name); }
 
 // The receiver's text: the capture without its "#" lines.
 std::string receiverText(const std::string& capture) {

@@ -11,27 +11,13 @@
 #include <vector>
 
 #include "gps_input/started_form.h"
+#include "support/data_files.h"
 
 namespace {
 
 constexpr std::size_t kEchoKept = 2048;
 
-std::vector<std::filesystem::path> captures() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(ORBALIN_TEST_DATA "/nmea")) {
-        if (entry.path().extension() == ".log") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::string bytes(std::filesystem::file_size(file), '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
+std::vector<std::filesystem::path> captures() { return filesIn(ORBALIN_TEST_DATA "/nmea", ".log"); }
 
 // Everything the receive path can change, one item a line.
 std::string snapshot(const mainForm& form) {

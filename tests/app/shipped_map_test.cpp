@@ -34,6 +34,13 @@ TEST_F(ShippedMap, IsAWorldMapInMillerProjection) {
     EXPECT_GE(std::get<Picture>(loaded).widthPx, 1440);
 }
 
+// A place on Earth, and whether the map must show land there.
+struct Place {
+    const char* place;
+    double lat, lon;
+    bool land;
+};
+
 TEST_F(ShippedMap, PlacesLieOnLandAndOceanPointsOnSea) {
     const MapInfo& map = fx.form.vars.maps.at(1);
     const QImage picture(QString::fromStdString(map.fileName));
@@ -41,11 +48,7 @@ TEST_F(ShippedMap, PlacesLieOnLandAndOceanPointsOnSea) {
     const float w = static_cast<float>(picture.width() * kTwipsPerPixel);
     const float h = static_cast<float>(picture.height() * kTwipsPerPixel);
 
-    const struct {
-        const char* place;
-        double lat, lon;
-        bool land;
-    } cases[] = {
+    const Place cases[] = {
         {"Madrid", 40.4168, -3.7038, true},
         {"Moscow", 55.7558, 37.6173, true},
         {"Nairobi", -1.2864, 36.8172, true},
@@ -74,11 +77,7 @@ TEST_F(ShippedMap, PlacesLieOnLandAndOceanPointsOnSea) {
 
 TEST(ShippedMapOnScreen, TheCrosshairCentresOnThePlace) {
     OrbalinWindow window(QStringLiteral(ORBALIN_SOURCE_DIR));
-    const struct {
-        const char* place;
-        double lat, lon;
-        bool land;
-    } cases[] = {
+    const Place cases[] = {
         {"Madrid", 40.4168, -3.7038, true},
         {"Nairobi", -1.2864, 36.8172, true},
         {"North Atlantic", 28.0, -40.0, false},

@@ -19,7 +19,6 @@
 #include <limits>
 
 #include "key_codes.h"
-#include "qt_comm_control.h"
 #include "qt_colour.h"
 #include "qt_font.h"
 #include "twips.h"
@@ -113,7 +112,7 @@ QIcon globeIcon() {
 OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       m_host(*this, [this] { m_unloadRequested = true; }),
-      m_comm(comm ? std::move(comm) : std::make_unique<QtCommControl>(programFolder.toStdString())),
+      m_comm(std::move(comm)),
       m_form(std::make_unique<mainForm>(FormServices{*m_comm, m_clock, m_pictures, m_host},
                                         programFolder.toStdString())) {
     setWindowTitle(QString::fromStdString(m_form->Caption));

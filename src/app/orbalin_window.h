@@ -25,9 +25,8 @@ class OrbalinWindow : public QWidget {
 
 public:
     /// Starts the form (its load handler runs here) over the given serial
-    /// control, or over the serial ports of this machine.
-    explicit OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm = nullptr,
-                           QWidget* parent = nullptr);
+    /// control, which must not be null.
+    OrbalinWindow(const QString& programFolder, std::unique_ptr<ShellCommControl> comm, QWidget* parent = nullptr);
     ~OrbalinWindow() override;
 
     mainForm& form() { return *m_form; }

@@ -14,6 +14,8 @@ class FakeShellCommControl : public ShellCommControl {
 
 public:
     explicit FakeShellCommControl(FakeCommControl& fake) : m_fake(fake) {}
+    /// Over a fake of its own that nothing feeds: a window that must not open a real port.
+    FakeShellCommControl() : m_owned(std::make_unique<FakeCommControl>()), m_fake(*m_owned) {}
 
     void CommPort(int16_t port) override { m_fake.CommPort(port); }
     int16_t CommPort() const override { return m_fake.CommPort(); }
@@ -35,6 +37,7 @@ public:
     }
 
 private:
+    std::unique_ptr<FakeCommControl> m_owned;
     FakeCommControl& m_fake;
 };
 

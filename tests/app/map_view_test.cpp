@@ -9,6 +9,7 @@
 
 #include "control_painters.h"
 #include "form_painter.h"
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "picture_store.h"
 #include "support/form_fixture.h"
@@ -108,7 +109,7 @@ protected:
 };
 
 TEST_F(MapOnScreen, MapCrosshairAndCellsAreDrawnAtTheirPlaces) {
-    OrbalinWindow window(QString::fromStdString(folder.path().string()));
+    OrbalinWindow window(QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>());
     // The start-up has created the cells and shown the map.
     window.dispatch([](mainForm& f) {
         f.dispLatitude("N5123.4567");

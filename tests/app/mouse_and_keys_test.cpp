@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "support/key_pictures.h"
 #include "support/temp_folder.h"
@@ -15,7 +16,7 @@ namespace {
 class MouseAndKeys : public ::testing::Test {
 protected:
     TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string())};
+    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>()};
     mainForm& form = window.form();
 
     static QPoint centreOf(const ControlBase& c) {
@@ -50,7 +51,7 @@ TEST_F(MouseAndKeys, APressOnAKeyAndItsReleaseElsewhereActOnce) {
     };
     for (const auto& c : cases) {
         TempFolder other;
-        OrbalinWindow w(QString::fromStdString(other.path().string()));
+        OrbalinWindow w(QString::fromStdString(other.path().string()), std::make_unique<FakeShellCommControl>());
         const mainForm& f = w.form();
         const QPoint press = centreOf(f.ibSatP);
         QMouseEvent down(QEvent::MouseButtonPress, QPointF(press), QPointF(w.mapToGlobal(press)), c.button, c.button,

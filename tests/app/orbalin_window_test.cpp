@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "form_painter.h"
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "picture_store.h"
 #include "support/form_fixture.h"
@@ -17,7 +18,7 @@ namespace {
 class WindowTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string())};
+    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>()};
 
     QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
@@ -33,7 +34,7 @@ TEST_F(WindowTest, OpensFramelessAtItsDesignSize) {
 TEST_F(WindowTest, ReadsItsConfigurationAtStartUp) {
     TempFolder other;
     other.write("Orbalin.cfg", "COMPORT=2\n");
-    OrbalinWindow configured(QString::fromStdString(other.path().string()));
+    OrbalinWindow configured(QString::fromStdString(other.path().string()), std::make_unique<FakeShellCommControl>());
     EXPECT_EQ(configured.form().vars.comPort, 2);
 }
 

@@ -133,7 +133,8 @@ class PtyWindow : public PtyPort {
 protected:
     void SetUp() override {
         PtyPort::SetUp();
-        window = std::make_unique<OrbalinWindow>(QString::fromStdString(folder.path().string()));
+        window = std::make_unique<OrbalinWindow>(QString::fromStdString(folder.path().string()),
+                                                 std::make_unique<QtCommControl>(folder.path().string()));
     }
 
     mainForm& form() { return window->form(); }
@@ -199,7 +200,7 @@ TEST_F(PtyPort, AFailedOpenWritesOneLine) {
          "> " + com1() + ": cannot use the line settings \"4800,N,8,3\": the stop bits are not 1, 1.5 or 2\r\n"},
     };
     for (const auto& c : cases) {
-        OrbalinWindow w(QString::fromStdString(c.folder));
+        OrbalinWindow w(QString::fromStdString(c.folder), std::make_unique<QtCommControl>(c.folder));
         w.form().vars.comPort = c.port;
         w.form().vars.comSettings = c.settings;
         const std::string before = w.form().tbIncoming.text;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "picture_store.h"
 #include "support/temp_folder.h"
@@ -19,7 +20,7 @@ class SatelliteViewPainterTest : public ::testing::Test {
 protected:
     // The window's start-up creates the discs and clears the signal list.
     TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string())};
+    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>()};
 
     QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "picture_store.h"
 #include "position_map/map_projection.h"
@@ -76,7 +77,7 @@ TEST_F(ShippedMap, PlacesLieOnLandAndOceanPointsOnSea) {
 }
 
 TEST(ShippedMapOnScreen, TheCrosshairCentresOnThePlace) {
-    OrbalinWindow window(QStringLiteral(ORBALIN_SOURCE_DIR));
+    OrbalinWindow window(QStringLiteral(ORBALIN_SOURCE_DIR), std::make_unique<FakeShellCommControl>());
     const Place cases[] = {
         {"Madrid", 40.4168, -3.7038, true},
         {"Nairobi", -1.2864, 36.8172, true},

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
 #include "qimage_pixel_reader.h"
 #include "skin/skin_funcs.h"
@@ -28,7 +29,7 @@ TEST(WindowRegion, TheMaskInAFramedWindowGivesTheOutlineMovedByTheFrame) {
 
 TEST(WindowRegion, TheWindowShowsExactlyTheMasksSolidPixels) {
     TempFolder folder;
-    OrbalinWindow window(QString::fromStdString(folder.path().string()));
+    OrbalinWindow window(QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>());
     const QRegion region = window.mask();
     ASSERT_FALSE(region.isEmpty());
 

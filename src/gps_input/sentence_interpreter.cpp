@@ -67,8 +67,14 @@ void fixData(mainForm& form, std::string& fields) {
     form.imgNOFIX.visible = false;
     form.imgDGPSFix.visible = quality == "2";
     form.imgGPSFIX.visible = quality == "1";
-    form.GPSPointer1.visible = true;
-    form.GPSPointer1.AnimStart();
+    // Without a map to plot on the crosshair would mark nothing.
+    if (form.plottableMap() != nullptr) {
+        form.GPSPointer1.visible = true;
+        form.GPSPointer1.AnimStart();
+    } else {
+        form.GPSPointer1.visible = false;
+        form.GPSPointer1.AnimStop();
+    }
     form.vars.hasFix = true;
 
     const std::string latitude = getNMEAField(fields, 2);

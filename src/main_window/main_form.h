@@ -50,6 +50,9 @@ public:
     void dispLongitude(const std::string& longitude);
     void showMap(const std::string& fileName, int32_t left, int32_t top);
     void plotPosition(double lat, double lon, bool centerMap);
+    /// The current map's record when a position can be plotted on it: a
+    /// record, a loaded picture, edges the projection can use; else nothing.
+    const MapInfo* plottableMap() const;
 
     // --- Signal list, sky plot, satellites on the map
     void dispSatStrength(int32_t satIndex, int32_t satNum, int32_t satStrength);

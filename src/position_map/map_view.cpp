@@ -56,12 +56,20 @@ void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
     imgMap.visible = true;
 }
 
+const MapInfo* mainForm::plottableMap() const {
+    const MapInfo* map = currentMap(vars);
+    if (map == nullptr || imgMap.picture().empty() || !isPlottable(*map)) {
+        return nullptr;
+    }
+    return map;
+}
+
 void mainForm::plotPosition(double lat, double lon, bool centerMap) {
     vars.curLat = lat;
     vars.curLong = lon;
 
-    const MapInfo* map = currentMap(vars);
-    if (map == nullptr || imgMap.picture().empty()) {
+    const MapInfo* map = plottableMap();
+    if (map == nullptr) {
         return;
     }
     const auto point = projectToMap(*map, imgMap.width, imgMap.height, lat, lon);

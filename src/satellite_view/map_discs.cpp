@@ -14,8 +14,8 @@ void mainForm::dispProjSat(int32_t satIndex, int32_t satNum, double latitude, do
     ::Satellite& disc = projSatellite[static_cast<std::size_t>(satIndex)];
     const GeoPoint point = subSatellitePoint(latitude, longitude, satEle, satAzi);
     // A point on a map that can be plotted on always projects to the picture.
-    const MapInfo* map = currentMap(vars);
-    if (map == nullptr || !isPlottable(*map) || !isOnMap(*map, point)) {
+    const MapInfo* map = plottableMap();
+    if (map == nullptr || !isOnMap(*map, point)) {
         disc.visible = false;
         return;
     }

@@ -267,6 +267,46 @@ TEST_F(Interpreter, FixDataSetsTheIconsTheCrosshairAndThePosition) {
     }
 }
 
+TEST(InterpreterAndMap, NoDiscAndNoCrosshairWithoutAMapToPlotOn) {
+    const struct {
+        const char* legend;
+        const char* picture;  // the map record's file; StartedForm's loads
+        int32_t projType;
+        double north;
+        bool plotted;
+    } cases[] = {
+        {"the map is there", StartedForm::kMapFile, 0, 90, true},
+        {"a missing picture", "/nowhere/Maps/gone.png", 0, 90, false},
+        // (0, 0) and the points the two satellites give lie inside its edges.
+        {"a Miller north edge without an ordinate", StartedForm::kMapFile, 1, 120, false},
+    };
+    for (const auto& c : cases) {
+        StartedForm f;
+        mainForm& m = f.form;
+        MapInfo& map = m.vars.maps[1];
+        map.fileName = c.picture;
+        map.projType = c.projType;
+        map.north = c.north;
+        m.showMap(map.fileName, 0, 0);
+        ASSERT_EQ(m.imgMap.picture().empty(), c.picture != StartedForm::kMapFile) << c.legend;
+        m.vars.showSatProj = true;
+        m.vars.curPage = 0;
+        m.GPSPointer1.visible = true;
+
+        m.parseNMEA(nmea("GPGGA,120000,0000.000,N,00000.000,E,1,08,0.9,10.0,M,46.9,M,,"));
+        m.parseNMEA(nmea("GPGSV,1,1,02,07,30,090,40,09,45,180,00"));
+        ASSERT_TRUE(m.vars.hasFix) << c.legend;
+        EXPECT_EQ(m.GPSPointer1.visible, c.plotted) << c.legend;
+        EXPECT_EQ(m.GPSPointer1.Timer1().interval_ms, c.plotted ? 300 : 0) << c.legend;
+        for (std::size_t i = 0; i < 12; ++i) {
+            EXPECT_EQ(m.projSatellite[i].visible, c.plotted && i < 2) << c.legend << " map disc " << i;
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(m.Satellite[i].visible) << c.legend << " sky disc " << i;
+        }
+    }
+}
+
 TEST_F(Interpreter, FixModeAndSatellitesUsed) {
     const struct {
         const char* legend;

@@ -11,17 +11,16 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// A world map of 10 twips to the degree, scrolled so that its top-left
-// corner stands at (-500, -200) in the viewport: a point (lat, lon) is at
-// X = 1300 + 10 lon and Y = 700 - 10 lat.
+// A world map of 10 twips to the degree (a picture of 240 x 120 pixels),
+// scrolled so that its top-left corner stands at (-500, -200) in the
+// viewport: a point (lat, lon) is at X = 1300 + 10 lon and Y = 700 - 10 lat.
 struct MapDiscsTest : ::testing::Test {
     SatelliteViewFixture fx;
     mainForm& f = fx.form;
 
     MapDiscsTest() {
         fx.useMap(-180, 180, -90, 90);
-        f.imgMap.width = 3600;
-        f.imgMap.height = 1800;
+        f.imgMap.setPicture(Picture{"/maps/world.png", 240, 120, PictureSource::file});
         f.imgMap.left = -500;
         f.imgMap.top = -200;
         f.vars.hasFix = true;
@@ -168,23 +167,33 @@ TEST_F(MapDiscsTest, PointsOffTheMapHideTheDiscAndKeepItsLook) {
 }
 
 TEST_F(MapDiscsTest, MapsThatCannotBePlottedOnHideTheDisc) {
+    // The zenith point of (0, 0) lies inside the edges of every map here.
     const struct {
         const char* legend;
         int32_t curMap;
-        double west, east;
+        double west, east, south, north;
+        int32_t projType;
+        bool picture;
     } cases[] = {
-        {"no map record", 2, -180, 180},
-        {"map 0", 0, -180, 180},
-        {"no width", 1, 0, 0},
+        {"no map record", 2, -180, 180, -90, 90, 0, true},
+        {"map 0", 0, -180, 180, -90, 90, 0, true},
+        {"no width", 1, 0, 0, -90, 90, 0, true},
+        {"no picture", 1, -180, 180, -90, 90, 0, false},
+        {"a Miller north edge without an ordinate", 1, -180, 180, -90, 120, 1, true},
     };
     for (const auto& c : cases) {
         fx.useMap(-180, 180, -90, 90);
+        f.imgMap.setPicture(Picture{"/maps/world.png", 240, 120, PictureSource::file});
         place(6, 30, 10, 10, 45, 45, 30);
         const DiscLook shown = lookOf(f.projSatellite[6]);
         ASSERT_TRUE(shown.visible) << c.legend;
 
-        fx.useMap(c.west, c.east, -90, 90);
+        fx.useMap(c.west, c.east, c.south, c.north);
+        f.vars.maps[1].projType = c.projType;
         f.vars.curMap = c.curMap;
+        if (!c.picture) {
+            f.imgMap.setPicture(Picture{});
+        }
         place(6, 31, 0, 0, 90, 0, 30);
         DiscLook hidden = shown;
         hidden.visible = false;

@@ -45,7 +45,9 @@ std::optional<MapScale> mapScale(const MapInfo& map, float width_twips, float he
         const double mN = miller(map.north);
         const double mS = miller(map.south);
         scale.y0 = toInt32((H * mN) / (mN - mS));
-        scale.ky = scale.y0 / mN;
+        // A north edge on the equator makes the whole-number y0 0, and y0 / mN
+        // with it; the edges' own scale keeps such a map usable.
+        scale.ky = scale.y0 == 0 ? H / (mN - mS) : scale.y0 / mN;
     } else {
         scale.y0 = toInt32((H * map.north) / (map.north - map.south));
         scale.ky = H / (map.north - map.south);

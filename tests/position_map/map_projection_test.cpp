@@ -54,6 +54,12 @@ TEST(MapScale, WorkedExamples) {
     EXPECT_EQ(miller->y0, 15635);  // from 15634.92
     EXPECT_DOUBLE_EQ(miller->kx, 300);
     EXPECT_NEAR(miller->ky, 228.0034, 1e-4);  // from the whole y0, not from H / (mN - mS) = 228.0005
+
+    // North edge on the equator: y0 = nearest(-3.2e-9 x 6000 / 42.2580) = 0.
+    const auto south = mapScale(edges(1, -10, 20, -40, 0), kW, kH);
+    ASSERT_TRUE(south);
+    EXPECT_EQ(south->y0, 0);
+    EXPECT_NEAR(south->ky, 141.9850, 1e-4);  // H / (mN - mS)
 }
 
 TEST(ProjectToMap, Points) {
@@ -76,7 +82,17 @@ TEST(ProjectToMap, Points) {
         // added: nearest(0.75 + 2) = 3, where nearest(0.75 + 1.5) would be 2.
         {"origin made whole first", edges(0, -1, 1, -1, 1), 3, 3, -0.5, 0.5, {3, 3}},
         {"linear takes any latitude", kLinear, kW, kH, 120, 5, {4500, -18000}},
-        {"Miller north edge 0 puts every row at 0", edges(1, -10, 20, -40, 0), kW, kH, -20, 5, {4500, 0}},
+        // miller(-40) = -42.2580 and miller(0) = -3.2e-9 make y0 = 0, so
+        // ky = 6000 / 42.2580 = 141.985; miller(20) = 20.2651 gives y =
+        // nearest(2877.34).
+        {"Miller north edge 0 takes the scale of its edges", edges(1, -10, 20, -40, 0), kW, kH, -20, 5, {4500, 2877}},
+        // The southern world map of 720 x 360 pixels: x0 = 5400, kx = 30,
+        // x = 30 x 151.2 + 5400; miller(-80) = -104.9880, so ky = 5400 /
+        // 104.9880 = 51.4345, and miller(33.85) = 35.1856 gives y =
+        // nearest(1809.75).
+        {"southern world map at 33.85 S", edges(1, -180, 180, -80, 0), 10800, 5400, -33.85, 151.2, {9936, 1810}},
+        {"southern world map, south edge", edges(1, -180, 180, -80, 0), 10800, 5400, -80, 180, {10800, 5400}},
+        {"southern world map, north edge", edges(1, -180, 180, -80, 0), 10800, 5400, 0, -180, {0, 0}},
         {"far east saturates", kLinear, kW, kH, 50, 1e300, {kMax, 3000}},
         {"far west saturates", kLinear, kW, kH, 50, -1e300, {kMin, 3000}},
         {"far south saturates", kLinear, kW, kH, -1e300, 5, {4500, kMax}},

@@ -94,6 +94,19 @@ TEST_F(MapView, ScrollsThePositionTowardsTheMiddle) {
     }
 }
 
+TEST_F(MapView, AMillerMapWhoseNorthEdgeIsTheEquatorScrolls) {
+    // 1440 x 900 pixels, 180 W to 180 E and 80 S to 0: x0 = 10800, kx = 60;
+    // miller(-80) = -104.9880 makes ky = 13500 / 104.9880 = 128.5862, and
+    // miller(33.85) = 35.1856 puts 33.85 S, 151.2 E at (19872, 4524).
+    // L = nearest(2527.5 - 19872) = -17344 is raised to 5055 - 21600 = -16545;
+    // T = nearest(2040 - 4524) = -2484; the crosshair's centre (3327, 2040).
+    const std::string file = "/maps/south.png";
+    fx.pictures.addFile(file, 1440, 900);
+    showStill(record(file, 1, -180, 180, -80, 0));
+    form.plotPosition(-33.85, 151.2, true);
+    expectPlacement(form, {-16545, -2484, 3199.5f, 1912.5f}, "33.85 S, 151.2 E");
+}
+
 TEST_F(MapView, APictureSmallerThanTheViewportSitsAtItsBottomRight) {
     showStill(kLinear);
     form.imgMap.width = 3000;

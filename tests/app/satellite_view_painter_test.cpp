@@ -88,7 +88,13 @@ TEST_F(SatelliteViewPainterTest, DrawsTheRowAndTheSkyDiscWhereAndAsTheModelHolds
 }
 
 TEST_F(SatelliteViewPainterTest, MapDiscsAreCutOffAtThePageArea) {
-    window.dispatch([](mainForm& f) {
+    // Discs stand only on a map picture: a black one of 5055 x 4080 twips.
+    const std::string map = (folder.path() / "map.png").string();
+    QImage black(337, 272, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_TRUE(black.save(QString::fromStdString(map)));
+    window.dispatch([&map](mainForm& f) {
+        f.imgMap.setPicture(Picture{map, 337, 272, PictureSource::file});
         f.vars.maps.assign(2, MapInfo{});
         f.vars.maps[1] = MapInfo{"", "", 0, -90, 90, -180, 180};
         f.vars.mapCount = 1;

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "main_window/main_form.h"
@@ -18,6 +19,21 @@ std::string failureText(const CommFailure& failure) {
         text += " (the user needs read and write access to the device, for example membership of the dialout group)";
     }
     return text;
+}
+
+// Every letter of the Latin-1 text upper-cased. A small letter of Latin-1
+// lies 0x20 above its capital, but the division sign is no letter, and
+// sharp s, y with diaeresis, micro sign and the ordinal indicators have no
+// capital in Latin-1.
+std::string toUpperLatin1(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+            c = static_cast<char>(byte - 0x20);
+        }
+    }
+    return upper;
 }
 
 }  // namespace
@@ -47,7 +63,7 @@ void mainForm::bStop_Click() {
 }
 
 void mainForm::bSend_Click() {
-    const std::string line = GlobalFuncs::toUpperAscii(GlobalFuncs::trimBlanks(tbSend.text)) + "\r\n";
+    const std::string line = toUpperLatin1(GlobalFuncs::trimBlanks(tbSend.text)) + "\r\n";
     tbIncoming.text = line;
     if (!m_services.comm.PortOpen()) {
         writeMessage("the port is closed; nothing was sent");

@@ -87,6 +87,11 @@ TEST_F(SerialLink, SendWritesTheTrimmedUpperCasedLine) {
         {"only spaces", "   ", "\r\n"},
         {"tabs are kept", "\tabc\t", "\tABC\t\r\n"},
         {"inner spaces are kept", " $pmtk 101*32 ", "$PMTK 101*32\r\n"},
+        // The text is Latin-1.
+        {"Latin-1 small letters", "\xE0\xE9\xF6\xF8\xFE", "\xC0\xC9\xD6\xD8\xDE\r\n"},
+        {"division sign is no letter", "\xF7", "\xF7\r\n"},
+        {"no upper case in Latin-1", "\xDF\xFF\xB5\xAA\xBA", "\xDF\xFF\xB5\xAA\xBA\r\n"},
+        {"capitals and multiplication sign stay", "\xC0\xDE\xD7", "\xC0\xDE\xD7\r\n"},
     };
     form.bStart_Click();
     for (const auto& c : cases) {

@@ -18,13 +18,14 @@ std::string_view part(std::string_view text, std::size_t from, std::size_t count
     return from < text.size() ? text.substr(from, count) : std::string_view{};
 }
 
-// The number as text, without leading zeros or blanks.
+// The number as text, without leading zeros or blanks, and never in
+// scientific form (1e5 is 100000).
 std::string numberText(double value) {
     if (value == 0) {
         return "0";  // also for -0
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[400];  // room for the largest double written out
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 
@@ -41,13 +42,14 @@ std::string readoutText(std::string_view t, std::size_t degreeDigits) {
     std::string s;
     s.append(letter).append(degrees).append(1, kDegreeMark).append(minutes).append("'");
     if (t.find('.') != std::string_view::npos) {
-        // The seconds are cut towards zero, never rounded up to 60.
+        // The seconds are cut towards zero, never rounded up to 60; decimals
+        // such as 1e10 give more than 32 bits hold.
         const double fraction = textToNumber("0." + std::string(decimals));
-        const int32_t seconds = GlobalFuncs::toInt32(std::trunc(fraction * 60));
+        const double seconds = std::trunc(fraction * 60);
         if (seconds < 10) {
             s += '0';
         }
-        s.append(std::to_string(seconds)).append("\"");
+        s.append(numberText(seconds)).append("\"");
     }
     return s;
 }

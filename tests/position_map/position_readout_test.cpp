@@ -51,6 +51,9 @@ TEST_F(PositionReadout, Latitude) {
         {"n512.345", {"n", "5", "1", "DEGREES", "2", ".", "QUOTE", "2", "7", "DQUOTE"}},
         // The degree characters are read by the number rule, which skips blanks.
         {"N 512.34", {"N", "5", "DEGREES", "1", "2", "QUOTE", "2", "0", "DQUOTE", "SPACE"}},
+        // Decimals read as 0.1e10: 6e10 seconds, past the 32-bit range, all
+        // digits written out.
+        {"N5123.1e10", {"N", "5", "1", "DEGREES", "2", "3", "QUOTE", "6", "0", "0"}},
     };
     for (const auto& c : cases) {
         form.dispLatitude(c.text);
@@ -65,6 +68,8 @@ TEST_F(PositionReadout, Longitude) {
         {"E01131.000", {"E", "1", "1", "DEGREES", "3", "1", "QUOTE", "0", "0", "DQUOTE", "SPACE"}},
         {"W00000.0000", {"W", "0", "DEGREES", "0", "0", "QUOTE", "0", "0", "DQUOTE", "SPACE", "SPACE"}},
         {"", {"0", "DEGREES", "QUOTE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE"}},
+        // Degree characters read as 1e5 are written out as 100000.
+        {"E1e512.3456", {"E", "1", "0", "0", "0", "0", "0", "DEGREES", "1", "2", "QUOTE"}},
     };
     for (const auto& c : cases) {
         form.dispLongitude(c.text);

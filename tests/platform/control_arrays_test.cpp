@@ -86,11 +86,11 @@ TEST(PictureControls, TakeTheSizeOfEachPictureTheyAreGiven) {
     EXPECT_FLOAT_EQ(control.height, 13500);
     EXPECT_FLOAT_EQ(control.left, 30) << "the place stays";
 
-    // Without a picture the size is the control's own again.
+    // An empty picture leaves the size as it is.
     control.setPicture(Picture{});
     EXPECT_TRUE(control.picture().empty());
-    control.width = 5055;
-    EXPECT_FLOAT_EQ(control.width, 5055);
+    EXPECT_FLOAT_EQ(control.width, 21600);
+    EXPECT_FLOAT_EQ(control.height, 13500);
 }
 
 }  // namespace

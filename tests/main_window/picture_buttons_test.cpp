@@ -87,22 +87,29 @@ TEST_F(PictureButtons, APressShowsThePressedPictureAndNothingElse) {
         {"ibDwn", &mainForm::ibDwn_MouseDown, form.ibDwn, "DwnDwn"},
         {"ibRight", &mainForm::ibRight_MouseDown, form.ibRight, "RightDwn"},
     };
-    const std::string before = describePages(form);
+    // The pages, the port and every key's picture but the pressed key's.
+    const auto allBut = [&](const PictureButton& pressed) {
+        std::string s = "page " + std::to_string(form.vars.curPage) + (form.vars.showSatProj ? " proj on" : " proj off") +
+                        (form.tbIncoming.visible ? " text shown" : " text hidden") +
+                        (form.imgMap.visible ? " map shown" : " map hidden") + " port calls " +
+                        std::to_string(fx.comm.calls.size()) + (fx.comm.PortOpen() ? " open" : " closed");
+        for (const auto& other : cases) {
+            s.append(" ").append(&other.key == &pressed ? std::string("-") : pictureKeyOf(form, other.key));
+        }
+        return s;
+    };
     // A local reference for the calls: GCC 12's address sanitizer loses the
     // fixture on a member-pointer call through its reference member.
     mainForm& f = form;
     for (const auto& c : cases) {
+        const std::string before = allBut(c.key);
         (f.*c.down)(1, 0, 0, 0);
         EXPECT_EQ(pictureKeyOf(form, c.key), c.picture) << c.name;
         EXPECT_FLOAT_EQ(c.key.width, static_cast<float>(c.key.picture().widthPx * 15)) << c.name;
+        EXPECT_EQ(allBut(c.key), before) << c.name << ": nothing else changed";
+        EXPECT_EQ(fx.window.unloads, 0) << c.name;
+        EXPECT_EQ(fx.window.eventPasses, 0) << c.name;
     }
-    EXPECT_EQ(fx.window.unloads, 0);
-    EXPECT_EQ(fx.window.eventPasses, 0);
-    form.ibMap1_MouseUp(1, 0, 0, 0);
-    form.ibData_MouseUp(1, 0, 0, 0);
-    form.ibSatP_MouseUp(1, 0, 0, 0);
-    form.ibMap1_MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(describePages(form), before) << "the presses changed nothing but the pictures";
 }
 
 TEST_F(PictureButtons, AnyMouseButtonAndPointerWorkAKey) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <sstream>
@@ -118,16 +119,22 @@ TEST_F(Interpreter, ASetOfThreeFillsItsSlotsAndEveryMessageEmptiesTheRest) {
 }
 
 TEST_F(Interpreter, TheCountDecidesWhichSlotsAreEmptiedAndFilled) {
+    struct Drawn {
+        std::size_t slot;
+        const char* prn;
+        const char* snr;
+    };
     const struct {
         const char* legend;
         std::string body;
         int32_t inView;
         std::vector<std::size_t> emptied;   // the others keep what they showed
-        std::vector<std::size_t> drawn;
+        std::vector<Drawn> drawn;
     } cases[] = {
         {"none in view", "GPGSV,1,1,00", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}},
         {"none in view, satellites listed", "GPGSV,1,1,00,03,03,111,40", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}},
-        {"twelve in view", "GPGSV,3,3,12,22,42,067,42,24,10,100,30,25,11,110,31,26,12,120,32", 12, {}, {8, 9, 10, 11}},
+        {"twelve in view", "GPGSV,3,3,12,22,42,067,42,24,10,100,30,25,11,110,31,26,12,120,32", 12, {},
+         {{8, "22", "42"}, {9, "24", "30"}, {10, "25", "31"}, {11, "26", "32"}}},
         {"a negative count empties from slot 0", "GPGSV,1,1,-3,03,03,111,40", -3,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}},
         {"more than twelve: slots past 11 are skipped", "GPGSV,4,4,16,30,42,067,42,31,10,100,30,32,11,110,31,33,12,120,32",
@@ -135,32 +142,30 @@ TEST_F(Interpreter, TheCountDecidesWhichSlotsAreEmptiedAndFilled) {
         {"message number 0 names slots below 0", "GPGSV,3,0,11,03,03,111,40,04,15,270,41", 11, {11}, {}},
         {"no message number", "GPGSV,3,,11,03,03,111,40,04,15,270,41", 11, {11}, {}},
         {"message 1.5 starts two slots on", "GPGSV,3,1.5,11,03,03,111,40,04,15,270,41,06,01,010,42,13,06,292,43", 11,
-         {11}, {2, 3, 4, 5}},
-        {"message 3 of 10 stops at the count", "GPGSV,3,3,10,22,42,067,42,24,10,100,30,25,11,110,31", 10, {10, 11}, {8, 9}},
+         {11}, {{2, "3", "40"}, {3, "4", "41"}, {4, "6", "42"}, {5, "13", "43"}}},
+        {"message 3 of 10 stops at the count", "GPGSV,3,3,10,22,42,067,42,24,10,100,30,25,11,110,31", 10, {10, 11},
+         {{8, "22", "42"}, {9, "24", "30"}}},
+        // The second satellite's fields lie past the star: no PRN, SNR 0.
         {"fields end at the first star", "GPGSV,1,1,02,03,03,111,40*00,04,15,270,41", 2,
-         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 1}},
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {{0, "3", "40"}, {1, "", "0"}}},
     };
     for (const auto& c : cases) {
         StartedForm f;
         fillSlots(f.form);
         f.form.parseNMEA(nmea(c.body));
         EXPECT_EQ(f.form.vars.satsInView, c.inView) << c.legend;
-        std::array<char, 12> expected{};
-        expected.fill('k');
-        for (const std::size_t slot : c.emptied) {
-            expected[slot] = 'e';
-        }
-        for (const std::size_t slot : c.drawn) {
-            expected[slot] = 'd';
+        std::array<const Drawn*, 12> drawn{};
+        for (const Drawn& d : c.drawn) {
+            drawn[d.slot] = &d;
         }
         for (std::size_t slot = 0; slot < 12; ++slot) {
-            if (expected[slot] == 'e') {
+            if (std::find(c.emptied.begin(), c.emptied.end(), slot) != c.emptied.end()) {
                 expectEmpty(f.form, slot, c.legend);
-            } else if (expected[slot] == 'k') {
+            } else if (drawn[slot] == nullptr) {
                 expectUntouched(f.form, slot, c.legend);
             } else {
-                EXPECT_NE(f.form.lblSatNum[slot].caption, "99") << c.legend << " slot " << slot;
-                EXPECT_NE(f.form.lblSigStrength[slot].caption, "50") << c.legend << " slot " << slot;
+                EXPECT_EQ(f.form.lblSatNum[slot].caption, drawn[slot]->prn) << c.legend << " slot " << slot;
+                EXPECT_EQ(f.form.lblSigStrength[slot].caption, drawn[slot]->snr) << c.legend << " slot " << slot;
                 EXPECT_TRUE(f.form.Satellite[slot].visible) << c.legend << " slot " << slot;
             }
         }
@@ -318,6 +323,8 @@ TEST_F(Interpreter, FixModeAndSatellitesUsed) {
         {"3D, automatic", "A,3,04,05,,09,,,,,,,,,2.5,1.3,2.1", "|4||5||9|", true, false, true},
         {"2D, manual", "M,2,12,05,,,,,,,,,,,2.5,1.3,2.1", "|12||5|", false, true, false},
         {"lower-case a is not automatic", "a,3,04,,,,,,,,,,,,2.5,1.3,2.1", "|4|", false, false, true},
+        {"AA is not automatic", "AA,3,04", "|4|", false, false, true},
+        {"A and a blank is not automatic", "A ,3,04", "|4|", false, false, true},
         {"no fix keeps its PRNs", "A,1,04,05,06,07,08,09,10,11,12,13,14,15,2.5,1.3,2.1",
          "|4||5||6||7||8||9||10||11||12||13||14||15|", true, false, false},
         {"empty fields", "A,3", "", true, false, true},

@@ -46,6 +46,10 @@ TEST_F(PositionReadout, Latitude) {
         {"", {"0", "DEGREES", "QUOTE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE", "SPACE"}},
         // Cut towards zero: 0.9999 x 60 = 59.994 shows 59, never 60.
         {"N5123.9999", {"N", "5", "1", "DEGREES", "2", "3", "QUOTE", "5", "9", "DQUOTE"}},
+        // The fourth decimal counts and the fifth does not: 0.0167 x 60 =
+        // 1.002, but 0.016 x 60 = 0.96 and 0.0166 x 60 = 0.996.
+        {"N0000.0167", {"N", "0", "DEGREES", "0", "0", "QUOTE", "0", "1", "DQUOTE", "SPACE"}},
+        {"N0000.01667", {"N", "0", "DEGREES", "0", "0", "QUOTE", "0", "0", "DQUOTE", "SPACE"}},
         // A malformed value: the point lands among the minute characters and
         // is passed on as a value that is no tag, like the lower-case letter.
         {"n512.345", {"n", "5", "1", "DEGREES", "2", ".", "QUOTE", "2", "7", "DQUOTE"}},

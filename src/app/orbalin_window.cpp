@@ -21,6 +21,7 @@
 #include "key_codes.h"
 #include "qt_colour.h"
 #include "qt_font.h"
+#include "text_box_edit.h"
 #include "twips.h"
 
 namespace {
@@ -160,7 +161,7 @@ void OrbalinWindow::TextBinding::show(const TextBox& box) {
 void OrbalinWindow::createWidgets() {
     mainForm& f = *m_form;
 
-    m_tbIncoming = new QPlainTextEdit(this);
+    m_tbIncoming = new TextBoxEdit(this);
     m_tbIncoming->setObjectName(QStringLiteral("tbIncoming"));
     m_tbIncoming->setFrameShape(QFrame::NoFrame);
     m_tbIncoming->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -172,7 +173,7 @@ void OrbalinWindow::createWidgets() {
     m_frame3 = new QGroupBox(QString::fromStdString(f.Frame3.caption), this);
     m_frame3->setFont(toQFont(f.Frame3.font));
     m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_tbSend = new QPlainTextEdit(m_frame3);
+    m_tbSend = new TextBoxEdit(m_frame3);
     m_tbSend->setObjectName(QStringLiteral("tbSend"));
     m_tbSend->setFont(toQFont(f.tbSend.font));
     m_tbSend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

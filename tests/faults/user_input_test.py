@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""The real program under Xvfb against what a user may do with keyboard and
+mouse: each case works the window, then proves the program went on past it
+by copying a text box's text through the clipboard the program then owns.
+
+Usage: user_input_test.py PROGRAM (the built orbalin, Maps/ beside it)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from x_session import XSession  # noqa: E402
+
+PROGRAM = None
+RAW_TEXT_BOX = (500, 100)  # inside the raw-text box of the data page, window pixels
+
+
+class UserInput(unittest.TestCase):
+    def setUp(self):
+        # A fresh display each time: nothing owns its clipboard or selection.
+        self.x = XSession()
+        self.folder = tempfile.mkdtemp(prefix="orbalin-input-")
+        program = os.path.join(self.folder, "orbalin")
+        shutil.copy2(PROGRAM, program)
+        shutil.copytree(os.path.join(os.path.dirname(PROGRAM), "Maps"), os.path.join(self.folder, "Maps"))
+        # Port 1 names no device, so the program opens none of the machine's.
+        os.symlink(os.path.join(self.folder, "no-such-device"), os.path.join(self.folder, "COM1"))
+        self.child = subprocess.Popen([program], cwd=self.folder, env=self.x.env, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+        found = self.x.find_window("Orbalin", 20)
+        self.assertIsNotNone(found, "the program's window")
+        self.wid = found[0]
+        self.x.run("xdotool", "windowfocus", "--sync", self.wid)
+
+    def tearDown(self):
+        if self.child.poll() is None:
+            self.child.kill()
+        self.child.wait()
+        self.x.close()
+        shutil.rmtree(self.folder)
+
+    def keys(self, *names):
+        self.x.run("xdotool", "key", "--clearmodifiers", *names)
+
+    def copied(self):
+        """The focused box's text, selected and copied by the program."""
+        self.keys("ctrl+a", "ctrl+c")
+        return self.x.clipboard()
+
+    def test_ctrl_v_into_the_send_box_with_an_empty_clipboard(self):
+        self.keys("Tab", "ctrl+v", "x")
+        self.assertEqual(self.copied(), "x", "the program went on past the paste")
+        self.assertIsNone(self.child.poll(), "the program keeps running")
+
+    def test_middle_click_into_the_raw_text_box_with_no_selection(self):
+        self.keys("d")
+        self.x.run("xdotool", "mousemove", "--window", self.wid, *map(str, RAW_TEXT_BOX), "click", "2")
+        self.x.run("xdotool", "click", "1")
+        self.assertIn("> ", self.copied(), "the program went on past the paste")
+        self.assertIsNone(self.child.poll(), "the program keeps running")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

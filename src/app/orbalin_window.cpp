@@ -18,6 +18,7 @@
 #include <exception>
 #include <limits>
 
+#include "detectable_auto_repeat.h"
 #include "key_codes.h"
 #include "qt_colour.h"
 #include "qt_font.h"
@@ -115,7 +116,16 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
       m_host(*this, [this] { m_unloadRequested = true; }),
       m_comm(std::move(comm)),
       m_form(std::make_unique<mainForm>(FormServices{*m_comm, m_clock, m_pictures, m_host},
-                                        programFolder.toStdString())) {
+                                        programFolder.toStdString())),
+      m_keyPath(
+          [this](bool down, int16_t keyCode, int16_t shift) {
+              if (down) {
+                  dispatch([=](mainForm& f) { f.Form_KeyDown(keyCode, shift); });
+              } else {
+                  dispatch([=](mainForm& f) { f.Form_KeyUp(keyCode, shift); });
+              }
+          },
+          this) {
     setWindowTitle(QString::fromStdString(m_form->Caption));
     setWindowIcon(globeIcon());
     setFixedSize(toPx(m_form->clientWidth_twips), toPx(m_form->clientHeight_twips));
@@ -127,6 +137,7 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
     connectEvents();
     dispatch([](mainForm& f) { f.Form_Load(); });
     if (m_form->KeyPreview) {
+        m_keyPath.setReleasesAreReal(requestDetectableAutoRepeat());
         qApp->installEventFilter(this);
     }
 }
@@ -328,24 +339,9 @@ bool OrbalinWindow::eventFilter(QObject* watched, QEvent* event) {
     // not seen again here.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         watched == (focusWidget() != nullptr ? focusWidget() : this)) {
-        deliverKey(*static_cast<QKeyEvent*>(event));
+        m_keyPath.key(*static_cast<QKeyEvent*>(event), watched == m_tbSend);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// Qt reports a held key as pairs of release and press; only the presses
-// repeat, as the form expects.
-void OrbalinWindow::deliverKey(const QKeyEvent& event) {
-    const std::optional<int16_t> code = virtualKeyCode(event.key());
-    if (!code) {
-        return;
-    }
-    const int16_t shift = shiftCode(event.modifiers());
-    if (event.type() == QEvent::KeyPress) {
-        dispatch([=](mainForm& f) { f.Form_KeyDown(*code, shift); });
-    } else if (!event.isAutoRepeat()) {
-        dispatch([=](mainForm& f) { f.Form_KeyUp(*code, shift); });
-    }
 }
 
 void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real program under Xvfb against what a user may do with keyboard and
-mouse: each case works the window, then proves the program went on past it
-by copying a text box's text through the clipboard the program then owns.
+mouse: each case works the window, then proves the program went on past it,
+mostly by copying a text box's text through the clipboard it then owns.
 
 Usage: user_input_test.py PROGRAM (the built orbalin, Maps/ beside it)."""
 
@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -55,6 +56,20 @@ class UserInput(unittest.TestCase):
         self.keys("Tab", "ctrl+v", "x")
         self.assertEqual(self.copied(), "x", "the program went on past the paste")
         self.assertIsNone(self.child.poll(), "the program keeps running")
+
+    def test_a_receiver_command_typed_into_the_send_box(self):
+        command = "$PSRF100,1,4800,8,1,0*0C"
+        self.keys("Tab")
+        self.x.run("xdotool", "type", "--clearmodifiers", command)
+        self.assertEqual(self.copied(), command, "the command is the box's, and the program still runs")
+        self.assertIsNone(self.child.poll(), "the program keeps running")
+
+    def test_a_held_power_key_acts_once_it_is_let_go(self):
+        self.x.run("xdotool", "keydown", "p")
+        time.sleep(1.5)  # well into the key's automatic repeat
+        self.assertIsNone(self.child.poll(), "holding P only shows the pressed power key")
+        self.x.run("xdotool", "keyup", "p")
+        self.assertEqual(self.child.wait(timeout=20), 0, "the release ends the program")
 
     def test_middle_click_into_the_raw_text_box_with_no_selection(self):
         self.keys("d")

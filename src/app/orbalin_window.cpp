@@ -323,14 +323,21 @@ const OrbalinWindow::MouseTarget* OrbalinWindow::mouseTargetAt(QPointF position)
 }
 
 // X and Y are relative to the control that has the mouse, in twips; the
-// targets lie directly on the window.
+// targets lie directly on the window. They are worked out when the handler
+// runs, from the pointer on the screen less the window's place as the handler
+// reads it: the event's own position is relative to where the window stood
+// when the event was queued, and in a fast drag the window has moved since.
 void OrbalinWindow::deliverMouse(const MouseTarget& target, MouseHandler handler, const QMouseEvent& event,
                                  Qt::MouseButtons buttons) {
     const int16_t button = buttonCode(buttons);
     const int16_t shift = shiftCode(event.modifiers());
-    const float x = static_cast<float>(event.position().x() * kTwipsPerPixel) - target.control->left;
-    const float y = static_cast<float>(event.position().y() * kTwipsPerPixel) - target.control->top;
-    dispatch([=](mainForm& f) { (f.*handler)(button, shift, x, y); });
+    const QPointF onScreen = event.globalPosition();
+    const ControlBase* control = target.control;
+    dispatch([=, this](mainForm& f) {
+        const float x = static_cast<float>(onScreen.x() * kTwipsPerPixel) - m_host.Left() - control->left;
+        const float y = static_cast<float>(onScreen.y() * kTwipsPerPixel) - m_host.Top() - control->top;
+        (f.*handler)(button, shift, x, y);
+    });
 }
 
 bool OrbalinWindow::eventFilter(QObject* watched, QEvent* event) {

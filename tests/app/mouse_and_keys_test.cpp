@@ -249,4 +249,22 @@ TEST_F(MouseAndKeys, TheStripDragsTheWindowByThePointersTravel) {
     EXPECT_EQ(window.pos(), start + QPoint(3, 4)) << "after the release the window stays";
 }
 
+// In a fast drag the moves are queued before the window has followed the
+// earlier ones: their positions in the window are relative to where it stood
+// then. Only where the pointer is on the screen is current.
+TEST_F(MouseAndKeys, AFastDragKeepsTheGrabPointUnderThePointer) {
+    window.move(300, 200);
+    const QPoint grab(600, 400);
+    const QPoint queuedAt = window.pos();
+    QPoint pointer = queuedAt + grab;
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 50; ++i) {
+        pointer += QPoint(6, 3);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pointer - queuedAt), QPointF(pointer), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        ASSERT_EQ(window.pos() + grab, pointer) << "move " << i;
+    }
+}
+
 }  // namespace

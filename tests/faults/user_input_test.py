@@ -71,6 +71,28 @@ class UserInput(unittest.TestCase):
         self.x.run("xdotool", "keyup", "p")
         self.assertEqual(self.child.wait(timeout=20), 0, "the release ends the program")
 
+    def test_fast_drags_keep_the_grab_point_under_the_pointer(self):
+        grab = (600, 400)  # on the bottom strip, clear of the power key
+        start, travel = (40, 60), (6 * 50, 3 * 50)
+        wanted = (start[0] + travel[0], start[1] + travel[1])
+        for drag in range(4):
+            self.x.run("xdotool", "windowmove", "--sync", self.wid, *map(str, start))
+            self.x.run("xdotool", "mousemove", "--sync", str(start[0] + grab[0]), str(start[1] + grab[1]),
+                       "mousedown", "1")
+            self.x.run("xdotool", *["mousemove_relative", "--", "6", "3"] * 50, "mouseup", "1")
+            # The moves are queued at once; the window follows them when the
+            # program gets to them, and must come to rest at the grab point.
+            end, before = time.monotonic() + 5, None
+            while True:
+                time.sleep(0.1)
+                place = self.x.find_window("Orbalin", 5)[1:]
+                near = max(abs(place[0] - wanted[0]), abs(place[1] - wanted[1])) <= 2
+                if (near and place == before) or time.monotonic() > end:
+                    break
+                before = place
+            self.assertLessEqual(max(abs(place[0] - wanted[0]), abs(place[1] - wanted[1])), 2,
+                                 f"drag {drag}: the window at {place}, not {wanted}")
+
     def test_middle_click_into_the_raw_text_box_with_no_selection(self):
         self.keys("d")
         self.x.run("xdotool", "mousemove", "--window", self.wid, *map(str, RAW_TEXT_BOX), "click", "2")

@@ -103,4 +103,7 @@ class UserInput(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
+    if shutil.which("Xvfb") is None:
+        print("Xvfb is missing, so the test is skipped (scripts/install-deps installs it)")
+        sys.exit(77)
     unittest.main()

@@ -18,9 +18,11 @@
 #include <exception>
 #include <limits>
 
+#include "detectable_auto_repeat.h"
 #include "key_codes.h"
 #include "qt_colour.h"
 #include "qt_font.h"
+#include "text_box_edit.h"
 #include "twips.h"
 
 namespace {
@@ -114,7 +116,16 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
       m_host(*this, [this] { m_unloadRequested = true; }),
       m_comm(std::move(comm)),
       m_form(std::make_unique<mainForm>(FormServices{*m_comm, m_clock, m_pictures, m_host},
-                                        programFolder.toStdString())) {
+                                        programFolder.toStdString())),
+      m_keyPath(
+          [this](bool down, int16_t keyCode, int16_t shift) {
+              if (down) {
+                  dispatch([=](mainForm& f) { f.Form_KeyDown(keyCode, shift); });
+              } else {
+                  dispatch([=](mainForm& f) { f.Form_KeyUp(keyCode, shift); });
+              }
+          },
+          this) {
     setWindowTitle(QString::fromStdString(m_form->Caption));
     setWindowIcon(globeIcon());
     setFixedSize(toPx(m_form->clientWidth_twips), toPx(m_form->clientHeight_twips));
@@ -126,6 +137,7 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
     connectEvents();
     dispatch([](mainForm& f) { f.Form_Load(); });
     if (m_form->KeyPreview) {
+        m_keyPath.setReleasesAreReal(requestDetectableAutoRepeat());
         qApp->installEventFilter(this);
     }
 }
@@ -160,7 +172,7 @@ void OrbalinWindow::TextBinding::show(const TextBox& box) {
 void OrbalinWindow::createWidgets() {
     mainForm& f = *m_form;
 
-    m_tbIncoming = new QPlainTextEdit(this);
+    m_tbIncoming = new TextBoxEdit(this);
     m_tbIncoming->setObjectName(QStringLiteral("tbIncoming"));
     m_tbIncoming->setFrameShape(QFrame::NoFrame);
     m_tbIncoming->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -172,7 +184,7 @@ void OrbalinWindow::createWidgets() {
     m_frame3 = new QGroupBox(QString::fromStdString(f.Frame3.caption), this);
     m_frame3->setFont(toQFont(f.Frame3.font));
     m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_tbSend = new QPlainTextEdit(m_frame3);
+    m_tbSend = new TextBoxEdit(m_frame3);
     m_tbSend->setObjectName(QStringLiteral("tbSend"));
     m_tbSend->setFont(toQFont(f.tbSend.font));
     m_tbSend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -311,14 +323,21 @@ const OrbalinWindow::MouseTarget* OrbalinWindow::mouseTargetAt(QPointF position)
 }
 
 // X and Y are relative to the control that has the mouse, in twips; the
-// targets lie directly on the window.
+// targets lie directly on the window. They are worked out when the handler
+// runs, from the pointer on the screen less the window's place as the handler
+// reads it: the event's own position is relative to where the window stood
+// when the event was queued, and in a fast drag the window has moved since.
 void OrbalinWindow::deliverMouse(const MouseTarget& target, MouseHandler handler, const QMouseEvent& event,
                                  Qt::MouseButtons buttons) {
     const int16_t button = buttonCode(buttons);
     const int16_t shift = shiftCode(event.modifiers());
-    const float x = static_cast<float>(event.position().x() * kTwipsPerPixel) - target.control->left;
-    const float y = static_cast<float>(event.position().y() * kTwipsPerPixel) - target.control->top;
-    dispatch([=](mainForm& f) { (f.*handler)(button, shift, x, y); });
+    const QPointF onScreen = event.globalPosition();
+    const ControlBase* control = target.control;
+    dispatch([=, this](mainForm& f) {
+        const float x = static_cast<float>(onScreen.x() * kTwipsPerPixel) - m_host.Left() - control->left;
+        const float y = static_cast<float>(onScreen.y() * kTwipsPerPixel) - m_host.Top() - control->top;
+        (f.*handler)(button, shift, x, y);
+    });
 }
 
 bool OrbalinWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -327,24 +346,9 @@ bool OrbalinWindow::eventFilter(QObject* watched, QEvent* event) {
     // not seen again here.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         watched == (focusWidget() != nullptr ? focusWidget() : this)) {
-        deliverKey(*static_cast<QKeyEvent*>(event));
+        m_keyPath.key(*static_cast<QKeyEvent*>(event), watched == m_tbSend);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// Qt reports a held key as pairs of release and press; only the presses
-// repeat, as the form expects.
-void OrbalinWindow::deliverKey(const QKeyEvent& event) {
-    const std::optional<int16_t> code = virtualKeyCode(event.key());
-    if (!code) {
-        return;
-    }
-    const int16_t shift = shiftCode(event.modifiers());
-    if (event.type() == QEvent::KeyPress) {
-        dispatch([=](mainForm& f) { f.Form_KeyDown(*code, shift); });
-    } else if (!event.isAutoRepeat()) {
-        dispatch([=](mainForm& f) { f.Form_KeyUp(*code, shift); });
-    }
 }
 
 void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_painter.h"
+#include "key_path.h"
 #include "main_window/main_form.h"
 #include "model_timer.h"
 #include "picture_store.h"
@@ -70,7 +71,6 @@ private:
     const MouseTarget* mouseTargetAt(QPointF position) const;
     void deliverMouse(const MouseTarget& target, MouseHandler handler, const QMouseEvent& event,
                       Qt::MouseButtons buttons);
-    void deliverKey(const QKeyEvent& event);
 
     void createWidgets();
     void connectEvents();
@@ -104,6 +104,8 @@ private:
     };
     TextBinding m_incomingText;
     TextBinding m_sendText;
+
+    KeyPath m_keyPath;
 
     std::vector<MouseTarget> m_mouseTargets;
     const MouseTarget* m_mouseOwner = nullptr;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <string>
+#include <vector>
+
 #include "fake_shell_comm_control.h"
+#include "key_path.h"
 #include "orbalin_window.h"
 #include "support/key_pictures.h"
 #include "support/temp_folder.h"
@@ -30,13 +35,16 @@ protected:
         QCoreApplication::sendEvent(&window, &event);
     }
 
-    // To the widget with the keyboard focus, as the platform sends keys.
+    // To the widget with the keyboard focus, as the platform sends keys,
+    // each well apart from the next: a release no longer waits for a repeat.
     void key(QEvent::Type type, int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              bool autoRepeat = false) {
         QWidget* focus = window.focusWidget() != nullptr ? window.focusWidget() : &window;
         QKeyEvent event(type, code, modifiers, text, autoRepeat);
         QCoreApplication::sendEvent(focus, &event);
+        keyPath->holdBackEnded();
     }
+    KeyPath* keyPath = window.findChild<KeyPath*>();
 };
 
 TEST_F(MouseAndKeys, APressOnAKeyAndItsReleaseElsewhereActOnce) {
@@ -111,30 +119,85 @@ TEST_F(MouseAndKeys, AHeldKeyPressesManyTimesAndReleasesOnce) {
     EXPECT_EQ(pictureKeyOf(form, form.ibSatP), "SatPOn");
 }
 
-TEST_F(MouseAndKeys, AKeyTypedIntoTheSendBoxReachesTheBoxAndTheWindow) {
+// Receiver commands are typed into the send box: there the letters are the
+// box's only, while the arrows still work their hidden keys. Elsewhere,
+// also in the raw-text box, a letter goes to the form and on to the box.
+TEST_F(MouseAndKeys, InTheSendBoxOnlyTheArrowsReachTheForm) {
+    int unloaded = 0;
+    QObject::connect(&window, &OrbalinWindow::unloaded, [&] { ++unloaded; });
     auto* send = window.findChild<QPlainTextEdit*>(QStringLiteral("tbSend"));
     ASSERT_NE(send, nullptr);
     send->setFocus();
     ASSERT_EQ(window.focusWidget(), send);
+    auto keyPictures = [&] {
+        return std::vector<std::string>{pictureKeyOf(form, form.ibSatP), pictureKeyOf(form, form.ibData),
+                                        pictureKeyOf(form, form.ibOnOff), pictureKeyOf(form, form.ibMap1)};
+    };
+    const std::vector<std::string> resting = keyPictures();
+    for (const QString& letter : {QStringLiteral("s"), QStringLiteral("d"), QStringLiteral("P"), QStringLiteral("m")}) {
+        const int code = letter.toUpper().at(0).unicode();
+        key(QEvent::KeyPress, code, letter);
+        EXPECT_EQ(keyPictures(), resting) << letter.toStdString() << " pressed";
+        key(QEvent::KeyRelease, code, letter);
+    }
+    EXPECT_EQ(send->toPlainText(), QStringLiteral("sdPm"));
+    EXPECT_EQ(form.tbSend.text, "sdPm");
+    EXPECT_EQ(unloaded, 0);
+    EXPECT_EQ(form.vars.curPage, 0);
+    EXPECT_FALSE(form.vars.showSatProj);
+
+    key(QEvent::KeyPress, Qt::Key_Left);
+    EXPECT_EQ(pictureKeyOf(form, form.ibLeft), "LeftDwn");
+    key(QEvent::KeyRelease, Qt::Key_Left);
+    EXPECT_EQ(send->textCursor().position(), 3) << "the arrow moves the caret too";
+    EXPECT_EQ(pictureKeyOf(form, form.ibLeft), "LeftOn");
 
     key(QEvent::KeyPress, Qt::Key_D, QStringLiteral("d"));
-    EXPECT_EQ(send->toPlainText(), QStringLiteral("d"));
-    EXPECT_EQ(form.tbSend.text, "d");
-    EXPECT_EQ(pictureKeyOf(form, form.ibData), "DataDwn");
     key(QEvent::KeyRelease, Qt::Key_D, QStringLiteral("d"));
+    ASSERT_EQ(form.vars.curPage, 0);
+    auto* raw = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
+    ASSERT_NE(raw, nullptr);
+    send->clearFocus();
+    key(QEvent::KeyPress, Qt::Key_D, QStringLiteral("d"));
+    key(QEvent::KeyRelease, Qt::Key_D, QStringLiteral("d"));
+    ASSERT_EQ(form.vars.curPage, 1) << "outside the send box, D shows the data page";
+    raw->setFocus();
+    ASSERT_EQ(window.focusWidget(), raw);
+    key(QEvent::KeyPress, Qt::Key_M, QStringLiteral("m"));
+    key(QEvent::KeyRelease, Qt::Key_M, QStringLiteral("m"));
+    EXPECT_EQ(form.vars.curPage, 0) << "M works in the raw-text box";
+    EXPECT_TRUE(raw->toPlainText().endsWith(u'm')) << "and goes on to the box";
+}
+
+// A letter pressed elsewhere and released in the send box is released to
+// the form, so its key does not stay pressed.
+TEST_F(MouseAndKeys, ALetterPressedElsewhereIsReleasedInTheSendBox) {
+    auto* send = window.findChild<QPlainTextEdit*>(QStringLiteral("tbSend"));
+    ASSERT_NE(send, nullptr);
+    key(QEvent::KeyPress, Qt::Key_D, QStringLiteral("d"));
+    ASSERT_EQ(pictureKeyOf(form, form.ibData), "DataDwn");
+    send->setFocus();
+    ASSERT_EQ(window.focusWidget(), send);
+    key(QEvent::KeyRelease, Qt::Key_D, QStringLiteral("d"));
+    EXPECT_EQ(pictureKeyOf(form, form.ibData), "DataOn");
     EXPECT_EQ(form.vars.curPage, 1);
+}
 
-    // Shifted, the letter is the same key.
-    key(QEvent::KeyPress, Qt::Key_M, QStringLiteral("M"), Qt::ShiftModifier);
-    key(QEvent::KeyRelease, Qt::Key_M, QStringLiteral("M"), Qt::ShiftModifier);
-    EXPECT_EQ(send->toPlainText(), QStringLiteral("dM"));
-    EXPECT_EQ(form.vars.curPage, 0);
-
-    // Arrows move the caret in the box and light the hidden arrow keys.
-    key(QEvent::KeyPress, Qt::Key_Left);
-    key(QEvent::KeyRelease, Qt::Key_Left);
-    EXPECT_EQ(send->textCursor().position(), 1);
-    EXPECT_EQ(pictureKeyOf(form, form.ibLeft), "LeftOn");
+// Without a later key event, the window's own timer lets a waiting release act.
+TEST_F(MouseAndKeys, AWaitingReleaseActsWithoutAnotherKey) {
+    int unloaded = 0;
+    QObject::connect(&window, &OrbalinWindow::unloaded, [&] { ++unloaded; });
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+    QCoreApplication::sendEvent(window.focusWidget(), &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+    QCoreApplication::sendEvent(window.focusWidget(), &up);
+    ASSERT_EQ(unloaded, 0) << "the release waits for a repeat's press";
+    // However slow the machine: the wait is bounded, so it ends.
+    QDeadlineTimer patience(10000);
+    while (unloaded == 0 && !patience.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    EXPECT_EQ(unloaded, 1);
 }
 
 TEST_F(MouseAndKeys, ALetterWorksWhateverTheCaseOrModifiers) {
@@ -184,6 +247,24 @@ TEST_F(MouseAndKeys, TheStripDragsTheWindowByThePointersTravel) {
     mouse(QEvent::MouseButtonRelease, at({3, 4}), Qt::LeftButton, Qt::NoButton);
     mouse(QEvent::MouseMove, grab + QPoint(30, 5), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(window.pos(), start + QPoint(3, 4)) << "after the release the window stays";
+}
+
+// In a fast drag the moves are queued before the window has followed the
+// earlier ones: their positions in the window are relative to where it stood
+// then. Only where the pointer is on the screen is current.
+TEST_F(MouseAndKeys, AFastDragKeepsTheGrabPointUnderThePointer) {
+    window.move(300, 200);
+    const QPoint grab(600, 400);
+    const QPoint queuedAt = window.pos();
+    QPoint pointer = queuedAt + grab;
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 50; ++i) {
+        pointer += QPoint(6, 3);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pointer - queuedAt), QPointF(pointer), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        ASSERT_EQ(window.pos() + grab, pointer) << "move " << i;
+    }
 }
 
 }  // namespace

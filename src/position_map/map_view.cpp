@@ -30,7 +30,8 @@ void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
 
     const MapInfo* map = currentMap(vars);
     if (map == nullptr) {
-        const bool readable = forEachTextLine(mapIndexPath(), 1, [](std::string_view) { return LineVisit::stop; });
+        const bool readable = forEachTextLine(mapIndexPath(), 1, 1, [](std::string_view) { return LineVisit::stop; }) !=
+                              TextRead::failed;
         vars.mapProblem = "Map index " + mapIndexPath() + (readable ? " names no map" : " cannot be read") +
                           "; the map page stays empty.";
         imgMap.setPicture(Picture{});

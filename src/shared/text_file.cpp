@@ -54,7 +54,9 @@ TextRead forEachTextLine(const std::string& path, std::size_t maxLineBytes, std:
     }
     // At the cap, a byte more tells a file of exactly that size from a longer one.
     const bool cut = left == 0 && in.peek() != std::char_traits<char>::eof();
-    if (open) {
+    // A line the cap cuts is not handed over: its head alone could read as a
+    // different setting ("COMPORT=12" as "COMPORT=1").
+    if (open && !cut) {
         visit(line);
     }
     return cut ? TextRead::part : TextRead::whole;

@@ -21,6 +21,7 @@ enum class TextRead {
 ///
 /// Lines longer than maxLineBytes keep their first maxLineBytes bytes, and
 /// no more than the first maxFileBytes bytes of the file are read, so no file
-/// can make the reader hold more than one capped line nor read for long.
+/// can make the reader hold more than one capped line nor read for long; a
+/// line that runs past maxFileBytes is left out whole.
 TextRead forEachTextLine(const std::string& path, std::size_t maxLineBytes, std::size_t maxFileBytes,
                          const std::function<LineVisit(std::string_view line)>& visit);

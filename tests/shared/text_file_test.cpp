@@ -111,9 +111,11 @@ TEST(ForEachTextLine, ReadsNoMoreThanTheFileCap) {
         {"shorter than the cap", "ab\ncd\n", 10, TextRead::whole, {"ab", "cd"}},
         {"exactly the cap", "ab\ncd\n", 6, TextRead::whole, {"ab", "cd"}},
         {"one byte over, a line end", "ab\ncd\n\n", 6, TextRead::part, {"ab", "cd"}},
-        {"cut inside a line", "ab\ncdef\ngh\n", 5, TextRead::part, {"ab", "cd"}},
+        {"cut inside a line, left out", "ab\ncdef\ngh\n", 5, TextRead::part, {"ab"}},
+        {"cut inside the first line", "abcdef\n", 5, TextRead::part, {}},
+        {"the last line, no line end, exactly the cap", "ab\ncd", 5, TextRead::whole, {"ab", "cd"}},
         {"cut inside CR LF", "ab\r\ncd", 3, TextRead::part, {"ab"}},
-        {"more than one buffer", std::string(20000, 'x') + "\nlast\n", 20001, TextRead::part, {std::string(64, 'x')}},
+        {"more than one buffer", std::string(20000, 'x') + "\nlast\n", 20003, TextRead::part, {std::string(64, 'x')}},
         {"a cap of nothing", "ab\n", 0, TextRead::part, {}},
         {"empty file, cap of nothing", "", 0, TextRead::whole, {}},
     };
@@ -143,7 +145,7 @@ TEST(ForEachTextLine, AHugeSparseFileIsReadOnlyToTheCap) {
         lines.emplace_back(line);
         return LineVisit::more;
     }), TextRead::part);
-    EXPECT_EQ(lines, (Lines{std::string(4, '\0'), "in", "o"}));
+    EXPECT_EQ(lines, (Lines{std::string(4, '\0'), "in"})) << "the line the cap cuts is left out";
     std::filesystem::remove(path);
 }
 

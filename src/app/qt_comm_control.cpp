@@ -36,21 +36,26 @@ std::optional<CommFailure> QtCommControl::PortOpen(bool open) {
     }
     m_port.close();
     m_device.clear();
+    m_deviceLabel.clear();
     return std::nullopt;
 }
 
 std::optional<CommFailure> QtCommControl::openPort() {
-    const std::optional<std::string> device = commDevicePath(m_programFolder, m_commPort);
-    if (!device) {
+    const std::optional<std::string> entry = commDevicePath(m_programFolder, m_commPort);
+    if (!entry) {
         const std::string port = std::to_string(m_commPort);
         return CommFailure{"COM" + port, "port " + port + " names no serial device", false};
     }
+    const CommDevice device = resolveCommDevice(*entry);
+    if (!device.gone.empty()) {
+        return CommFailure{device.label, device.gone, false};
+    }
     const auto settings = parseCommSettings(m_settings);
     if (const auto* reason = std::get_if<std::string>(&settings)) {
-        return CommFailure{*device, *reason, false};
+        return CommFailure{device.label, *reason, false};
     }
     const auto& line = std::get<SerialLineSettings>(settings);
-    m_port.setPortName(QString::fromStdString(*device));
+    m_port.setPortName(QString::fromStdString(device.path));
     m_port.setBaudRate(line.baudRate);
     m_port.setParity(line.parity);
     m_port.setDataBits(line.dataBits);
@@ -63,12 +68,13 @@ std::optional<CommFailure> QtCommControl::openPort() {
         // Qt reports a busy device as a permission error too; only the
         // device's own access rights call for the dialout hint.
         const bool denied = m_port.error() == QSerialPort::PermissionError &&
-                            ::access(device->c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM);
-        CommFailure failure{*device, m_port.errorString().toStdString(), denied};
+                            ::access(device.path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM);
+        CommFailure failure{device.label, m_port.errorString().toStdString(), denied};
         m_port.clearError();
         return failure;
     }
-    m_device = *device;
+    m_device = device.path;
+    m_deviceLabel = device.label;
     return std::nullopt;
 }
 
@@ -95,9 +101,10 @@ void QtCommControl::onError(QSerialPort::SerialPortError error) {
         return;
     }
     // The device went away or stopped working: nothing more will come.
-    CommFailure failure{m_device, lostDeviceReason(error, m_port.errorString().toStdString()), false};
+    CommFailure failure{m_deviceLabel, lostDeviceReason(error, m_port.errorString().toStdString()), false};
     m_port.close();
     m_port.clearError();
     m_device.clear();
+    m_deviceLabel.clear();
     emit failed(failure);
 }

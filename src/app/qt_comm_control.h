@@ -7,8 +7,8 @@
 #include "shell_comm_control.h"
 
 /// The serial control over a QSerialPort. Port N is the entry COM<N> in the
-/// program's folder or /dev/ttyS<N-1>; the settings text is applied when
-/// the port opens.
+/// program's folder (a link opens the device it points to) or
+/// /dev/ttyS<N-1>; the settings text is applied when the port opens.
 class QtCommControl : public ShellCommControl {
     Q_OBJECT
 
@@ -40,6 +40,7 @@ private:
     std::string m_programFolder;
     QSerialPort m_port;
     std::string m_device;
+    std::string m_deviceLabel;  // what the lines name it by
     int16_t m_commPort = 1;
     std::string m_settings;
     int16_t m_threshold = 0;

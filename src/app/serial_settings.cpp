@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -88,4 +89,18 @@ std::optional<std::string> commDevicePath(const std::string& programFolder, int1
         return entry.string();
     }
     return "/dev/ttyS" + std::to_string(port - 1);
+}
+
+CommDevice resolveCommDevice(const std::string& entry) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(entry, ec)) {
+        return {entry, entry, {}};
+    }
+    const std::filesystem::path device = std::filesystem::canonical(entry, ec);
+    if (ec) {
+        std::error_code unread;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry, unread);
+        return {entry, unread ? entry : entry + " (a link to " + target.string() + ")", ec.message()};
+    }
+    return {device.string(), entry + " (a link to " + device.string() + ")", {}};
 }

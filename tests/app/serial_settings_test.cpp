@@ -87,4 +87,41 @@ TEST(CommDevicePath, AnEntryInTheProgramFolderOrTheSerialPortOfThatNumber) {
     EXPECT_EQ(commDevicePath("/no/such/folder", 1), "/dev/ttyS0");
 }
 
+TEST(CommDevicePath, ALinkOpensTheDeviceItPointsToAndLinesNameBoth) {
+    TempFolder folder;
+    const std::filesystem::path root = folder.path();
+    ASSERT_EQ(std::filesystem::canonical(root), root);
+    folder.write("ttyGPS", "");  // stands in for the device
+    const std::string device = (root / "ttyGPS").string();
+    std::filesystem::create_symlink(device, root / "COM1");
+    std::filesystem::create_symlink("ttyGPS", root / "COM2");           // relative to its folder
+    std::filesystem::create_symlink(root / "COM1", root / "COM3");      // a link to a link
+    std::filesystem::create_symlink("/nonexistent/ttyUSB7", root / "COM4");
+    std::filesystem::create_symlink(root / "COM5", root / "COM5");      // a loop
+    folder.write("COM6", "");
+
+    const auto entry = [&](const char* name) { return (root / name).string(); };
+    const struct {
+        const char* legend;
+        std::string entry;
+        CommDevice expected;
+    } cases[] = {
+        {"link", entry("COM1"), {device, entry("COM1") + " (a link to " + device + ")", ""}},
+        {"relative link", entry("COM2"), {device, entry("COM2") + " (a link to " + device + ")", ""}},
+        {"link to a link", entry("COM3"), {device, entry("COM3") + " (a link to " + device + ")", ""}},
+        {"device gone", entry("COM4"),
+         {entry("COM4"), entry("COM4") + " (a link to /nonexistent/ttyUSB7)", "No such file or directory"}},
+        {"loop", entry("COM5"),
+         {entry("COM5"), entry("COM5") + " (a link to " + entry("COM5") + ")", "Too many levels of symbolic links"}},
+        {"no link", entry("COM6"), {entry("COM6"), entry("COM6"), ""}},
+        {"nothing there", entry("COM7"), {entry("COM7"), entry("COM7"), ""}},
+    };
+    for (const auto& c : cases) {
+        const CommDevice resolved = resolveCommDevice(c.entry);
+        EXPECT_EQ(resolved.path, c.expected.path) << c.legend;
+        EXPECT_EQ(resolved.label, c.expected.label) << c.legend;
+        EXPECT_EQ(resolved.gone, c.expected.gone) << c.legend;
+    }
+}
+
 }  // namespace

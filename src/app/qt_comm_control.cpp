@@ -37,6 +37,7 @@ std::optional<CommFailure> QtCommControl::PortOpen(bool open) {
     m_port.close();
     m_device.clear();
     m_deviceLabel.clear();
+    m_openNote.clear();
     return std::nullopt;
 }
 
@@ -59,7 +60,9 @@ std::optional<CommFailure> QtCommControl::openPort() {
     m_port.setBaudRate(line.baudRate);
     m_port.setParity(line.parity);
     m_port.setDataBits(line.dataBits);
-    m_port.setStopBits(line.stopBits);
+    // A serial line here has one or two stop bits, none between.
+    const bool oneAndHalf = line.stopBits == QSerialPort::OneAndHalfStop;
+    m_port.setStopBits(oneAndHalf ? QSerialPort::OneStop : line.stopBits);
 
     m_opening = true;
     const bool opened = m_port.open(QIODevice::ReadWrite);
@@ -75,6 +78,9 @@ std::optional<CommFailure> QtCommControl::openPort() {
     }
     m_device = device.path;
     m_deviceLabel = device.label;
+    if (oneAndHalf) {
+        m_openNote = device.label + ": 1.5 stop bits are not available, so the port uses 1 stop bit";
+    }
     return std::nullopt;
 }
 
@@ -106,5 +112,6 @@ void QtCommControl::onError(QSerialPort::SerialPortError error) {
     m_port.clearError();
     m_device.clear();
     m_deviceLabel.clear();
+    m_openNote.clear();
     emit failed(failure);
 }

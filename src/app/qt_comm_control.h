@@ -23,6 +23,7 @@ public:
     int16_t RThreshold() const override { return m_threshold; }
     std::optional<CommFailure> PortOpen(bool open) override;
     bool PortOpen() const override { return m_port.isOpen(); }
+    std::string openNote() const override { return m_openNote; }
     void InputMode(int16_t mode) override { m_inputMode = mode; }
     int16_t InputMode() const override { return m_inputMode; }
     std::string Input() override;
@@ -41,6 +42,7 @@ private:
     QSerialPort m_port;
     std::string m_device;
     std::string m_deviceLabel;  // what the lines name it by
+    std::string m_openNote;
     int16_t m_commPort = 1;
     std::string m_settings;
     int16_t m_threshold = 0;

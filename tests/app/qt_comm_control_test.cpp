@@ -57,13 +57,14 @@ TEST_F(PtyPort, OpensTheLinkedDeviceWithTheSettingsApplied) {
         bool twoStopBits;
         bool oddOrMark;  // PARODD
         bool markOrSpace;  // CMSPAR
+        bool oneStopForOneAndHalf = false;  // and says so
     } cases[] = {
         {"4800,N,8,1", B4800, false, false, false},
         {"9600,E,7,2", B9600, true, false, false},
         {"19200,O,8,1", B19200, false, true, false},
         {"38400,M,8,2", B38400, true, true, true},
         {"115200,S,8,1", B115200, false, false, true},
-        {"1200,N,8,1.5", B1200, false, false, false},  // the line knows no 1.5 stop bits: one is sent
+        {"1200,N,8,1.5", B1200, false, false, false, true},  // the line knows no 1.5 stop bits: one is sent
     };
     for (const auto& c : cases) {
         QtCommControl comm(folder.path().string());
@@ -78,9 +79,14 @@ TEST_F(PtyPort, OpensTheLinkedDeviceWithTheSettingsApplied) {
         EXPECT_EQ((line.c_cflag & CSTOPB) != 0, c.twoStopBits) << c.settings;
         EXPECT_EQ((line.c_cflag & PARODD) != 0, c.oddOrMark) << c.settings;
         EXPECT_EQ((line.c_cflag & CMSPAR) != 0, c.markOrSpace) << c.settings;
+        EXPECT_EQ(comm.openNote(), c.oneStopForOneAndHalf
+                                       ? com1Label() + ": 1.5 stop bits are not available, so the port uses 1 stop bit"
+                                       : "")
+            << c.settings;
         EXPECT_FALSE(comm.PortOpen(false));
         EXPECT_FALSE(comm.PortOpen()) << c.settings;
         EXPECT_EQ(comm.device(), "") << c.settings;
+        EXPECT_EQ(comm.openNote(), "") << c.settings << ": closed";
     }
 }
 
@@ -198,6 +204,19 @@ TEST_F(PtyWindow, ReceivedSentencesReachTheModelInOrder) {
     EXPECT_TRUE(form().vars.hasFix);
     EXPECT_EQ(form().vars.usedSats, "|4||5||9||12||24|");
     EXPECT_TRUE(form().img3D.visible);
+}
+
+TEST_F(PtyPort, StartingWithOneAndAHalfStopBitsSaysOneIsUsed) {
+    folder.write("Orbalin.cfg", "COMSETTING=4800,N,8,1.5\r\n");
+    OrbalinWindow w(QString::fromStdString(folder.path().string()),
+                    std::make_unique<QtCommControl>(folder.path().string()));
+    ASSERT_TRUE(w.form().bStop.enabled) << w.form().tbIncoming.text;
+    EXPECT_EQ((pty.settings().c_cflag & CSTOPB), 0u);
+    const std::string line = "> " + com1Label() + ": 1.5 stop bits are not available, so the port uses 1 stop bit\r\n";
+    const std::string& text = w.form().tbIncoming.text;
+    ASSERT_GE(text.size(), line.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - line.size()), line) << text;
+    EXPECT_EQ(text.find(line), text.size() - line.size()) << "once";
 }
 
 TEST_F(PtyPort, AFailedOpenWritesOneLine) {

@@ -29,6 +29,13 @@ std::optional<qint32> positiveNumber(std::string_view text) {
     return value;
 }
 
+// A whole number, only too large for the port's 32-bit rate.
+bool digitsAbove32Bits(std::string_view text) {
+    qint32 value = 0;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range;
+}
+
 }  // namespace
 
 std::variant<SerialLineSettings, std::string> parseCommSettings(std::string_view text) {
@@ -41,7 +48,8 @@ std::variant<SerialLineSettings, std::string> parseCommSettings(std::string_view
 
     const auto baud = positiveNumber(fields[0]);
     if (!baud) {
-        return prefix + "the baud rate is not a whole number above 0";
+        return prefix + (digitsAbove32Bits(fields[0]) ? "the baud rate is above 2147483647"
+                                                      : "the baud rate is not a whole number above 0");
     }
     settings.baudRate = *baud;
 

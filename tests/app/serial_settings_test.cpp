@@ -19,6 +19,7 @@ TEST(CommSettings, UsableTexts) {
         {"115200,M,5,1", {115200, QSerialPort::MarkParity, QSerialPort::Data5, QSerialPort::OneStop}},
         {"110,S,8,2", {110, QSerialPort::SpaceParity, QSerialPort::Data8, QSerialPort::TwoStop}},
         {"31250,N,8,1", {31250, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop}},
+        {"2147483647,N,8,1", {2147483647, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop}},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommSettings(c.text);
@@ -40,7 +41,13 @@ TEST(CommSettings, TextsItCannotUseSayWhy) {
         {"-4800,N,8,1", "the baud rate is not a whole number above 0"},
         {"4800.5,N,8,1", "the baud rate is not a whole number above 0"},
         {" 4800,N,8,1", "the baud rate is not a whole number above 0"},
-        {"99999999999,N,8,1", "the baud rate is not a whole number above 0"},
+        {"99999999999,N,8,1", "the baud rate is above 2147483647"},
+        {"4294967296,N,8,1", "the baud rate is above 2147483647"},
+        {"2147483648,N,8,1", "the baud rate is above 2147483647"},
+        {"0000000000002147483648,N,8,1", "the baud rate is above 2147483647"},
+        {"-2147483649,N,8,1", "the baud rate is not a whole number above 0"},
+        {"2147483648.5,N,8,1", "the baud rate is not a whole number above 0"},
+        {"00000000000,N,8,1", "the baud rate is not a whole number above 0"},
         {"4800,X,8,1", "the parity is not N, E, O, M or S"},
         {"4800,n,8,1", "the parity is not N, E, O, M or S"},
         {"4800,,8,1", "the parity is not N, E, O, M or S"},

@@ -7,22 +7,16 @@
 
 #include "serial_settings.h"
 
-namespace {
-
-std::string lostDeviceReason(QSerialPort::SerialPortError error, const std::string& systemReason) {
-    switch (error) {
-    case QSerialPort::ReadError:
-        // Qt reports the end of input (the other end hung up) this way too,
-        // with whatever system error was left over, so its words are no guide.
-        return "the device can no longer be read";
-    case QSerialPort::ResourceError:
-        return "the device is gone (" + systemReason + ")";
-    default:
-        return systemReason;
+std::optional<std::string> lostDeviceReason(QSerialPort::SerialPortError error) {
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+        return std::nullopt;
     }
+    // Qt reports the end of input (the other end hung up) on several paths,
+    // with whatever system error was left over ("Resource temporarily
+    // unavailable" from a read that found nothing), so its words are no
+    // guide: every loss is told alike.
+    return "the device can no longer be read";
 }
-
-}  // namespace
 
 QtCommControl::QtCommControl(std::string programFolder, QObject* parent)
     : ShellCommControl(parent), m_programFolder(std::move(programFolder)) {
@@ -103,11 +97,12 @@ void QtCommControl::onReadyRead() {
 }
 
 void QtCommControl::onError(QSerialPort::SerialPortError error) {
-    if (m_opening || !m_port.isOpen() || error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+    const std::optional<std::string> reason = lostDeviceReason(error);
+    if (m_opening || !m_port.isOpen() || !reason) {
         return;
     }
     // The device went away or stopped working: nothing more will come.
-    CommFailure failure{m_deviceLabel, lostDeviceReason(error, m_port.errorString().toStdString()), false};
+    CommFailure failure{m_deviceLabel, *reason, false};
     m_port.close();
     m_port.clearError();
     m_device.clear();

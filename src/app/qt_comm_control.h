@@ -2,9 +2,14 @@
 
 #include <QSerialPort>
 
+#include <optional>
 #include <string>
 
 #include "shell_comm_control.h"
+
+/// What an error of an open port tells the user, the same words for every
+/// error that ends the port's use; none for an error that leaves it working.
+std::optional<std::string> lostDeviceReason(QSerialPort::SerialPortError error);
 
 /// The serial control over a QSerialPort. Port N is the entry COM<N> in the
 /// program's folder (a link opens the device it points to) or

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaEnum>
 #include <QSerialPort>
 
 #include <unistd.h>
@@ -159,6 +160,20 @@ TEST_F(PtyPort, TheLockNamesTheDeviceNotTheLink) {
     QSerialPort other(QString::fromStdString(pty.slavePath()));
     EXPECT_FALSE(other.open(QIODevice::ReadWrite)) << "the other program opened the device ours holds";
     EXPECT_EQ(other.errorString().toStdString(), locked);
+}
+
+// Qt gives the loss of a device on several paths, with leftover system words;
+// the user reads the same line whichever it was.
+TEST(LostDevice, EveryErrorThatEndsThePortIsToldAlike) {
+    const QMetaEnum errors = QMetaEnum::fromType<QSerialPort::SerialPortError>();
+    ASSERT_GT(errors.keyCount(), 2);
+    for (int i = 0; i < errors.keyCount(); ++i) {
+        const auto error = static_cast<QSerialPort::SerialPortError>(errors.value(i));
+        const bool portStillWorks = error == QSerialPort::NoError || error == QSerialPort::TimeoutError;
+        EXPECT_EQ(lostDeviceReason(error),
+                  portStillWorks ? std::nullopt : std::optional<std::string>("the device can no longer be read"))
+            << errors.key(i);
+    }
 }
 
 // The same through the window and the form.

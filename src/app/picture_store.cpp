@@ -1,11 +1,60 @@
 #include "picture_store.h"
 
+#include <QFile>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "control_painters.h"
 #include "qimage_pixel_reader.h"
 
 namespace {
+
+// Reads a picture file, or says why not. Only a regular file is read: a
+// named pipe would block an ordinary open until a writer comes, and opening a
+// device can act on it. The type is checked before opening, and again on what
+// was opened (without waiting), in case the name changed in between.
+QImage readPictureFile(const std::string& path, std::string& why) {
+    const std::string notRegular = "it is not a regular file";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        why = std::strerror(errno);
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = notRegular;
+        return {};
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return {};
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = notRegular;
+        return {};
+    }
+    QImage image;
+    QFile file(QString::fromStdString(path));  // the name gives the reader its format hint
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        QImageReader reader(&file);
+        image = reader.read();
+        if (image.isNull()) {
+            why = reader.errorString().toStdString();
+        }
+        file.close();
+    } else {
+        why = file.errorString().toStdString();
+    }
+    ::close(fd);
+    return image;
+}
 
 QString cacheKey(const Picture& picture) {
     return QString::number(static_cast<int>(picture.source)) + QLatin1Char(':') + QString::fromStdString(picture.id);
@@ -30,8 +79,10 @@ QPixmap PictureStore::resolve(const Picture& picture) const {
     switch (picture.source) {
         case PictureSource::glyph:
             return QPixmap::fromImage(glyphImage(picture));
-        case PictureSource::file:
-            return QPixmap::fromImage(QImageReader(QString::fromStdString(picture.id)).read());
+        case PictureSource::file: {
+            std::string why;
+            return QPixmap::fromImage(readPictureFile(picture.id, why));
+        }
         case PictureSource::embedded:
             break;
     }
@@ -39,10 +90,10 @@ QPixmap PictureStore::resolve(const Picture& picture) const {
 }
 
 std::variant<Picture, std::string> PictureStore::loadPicture(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
-    const QImage image = reader.read();
+    std::string why;
+    const QImage image = readPictureFile(path, why);
     if (image.isNull()) {
-        return reader.errorString().toStdString();
+        return why;
     }
     Picture picture{path, image.width(), image.height(), PictureSource::file};
     m_cache.insert(cacheKey(picture), QPixmap::fromImage(image));

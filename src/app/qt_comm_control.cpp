@@ -7,22 +7,16 @@
 
 #include "serial_settings.h"
 
-namespace {
-
-std::string lostDeviceReason(QSerialPort::SerialPortError error, const std::string& systemReason) {
-    switch (error) {
-    case QSerialPort::ReadError:
-        // Qt reports the end of input (the other end hung up) this way too,
-        // with whatever system error was left over, so its words are no guide.
-        return "the device can no longer be read";
-    case QSerialPort::ResourceError:
-        return "the device is gone (" + systemReason + ")";
-    default:
-        return systemReason;
+std::optional<std::string> lostDeviceReason(QSerialPort::SerialPortError error) {
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+        return std::nullopt;
     }
+    // Qt reports the end of input (the other end hung up) on several paths,
+    // with whatever system error was left over ("Resource temporarily
+    // unavailable" from a read that found nothing), so its words are no
+    // guide: every loss is told alike.
+    return "the device can no longer be read";
 }
-
-}  // namespace
 
 QtCommControl::QtCommControl(std::string programFolder, QObject* parent)
     : ShellCommControl(parent), m_programFolder(std::move(programFolder)) {
@@ -36,25 +30,33 @@ std::optional<CommFailure> QtCommControl::PortOpen(bool open) {
     }
     m_port.close();
     m_device.clear();
+    m_deviceLabel.clear();
+    m_openNote.clear();
     return std::nullopt;
 }
 
 std::optional<CommFailure> QtCommControl::openPort() {
-    const std::optional<std::string> device = commDevicePath(m_programFolder, m_commPort);
-    if (!device) {
+    const std::optional<std::string> entry = commDevicePath(m_programFolder, m_commPort);
+    if (!entry) {
         const std::string port = std::to_string(m_commPort);
         return CommFailure{"COM" + port, "port " + port + " names no serial device", false};
     }
+    const CommDevice device = resolveCommDevice(*entry);
+    if (!device.gone.empty()) {
+        return CommFailure{device.label, device.gone, false};
+    }
     const auto settings = parseCommSettings(m_settings);
     if (const auto* reason = std::get_if<std::string>(&settings)) {
-        return CommFailure{*device, *reason, false};
+        return CommFailure{device.label, *reason, false};
     }
     const auto& line = std::get<SerialLineSettings>(settings);
-    m_port.setPortName(QString::fromStdString(*device));
+    m_port.setPortName(QString::fromStdString(device.path));
     m_port.setBaudRate(line.baudRate);
     m_port.setParity(line.parity);
     m_port.setDataBits(line.dataBits);
-    m_port.setStopBits(line.stopBits);
+    // A serial line here has one or two stop bits, none between.
+    const bool oneAndHalf = line.stopBits == QSerialPort::OneAndHalfStop;
+    m_port.setStopBits(oneAndHalf ? QSerialPort::OneStop : line.stopBits);
 
     m_opening = true;
     const bool opened = m_port.open(QIODevice::ReadWrite);
@@ -63,12 +65,16 @@ std::optional<CommFailure> QtCommControl::openPort() {
         // Qt reports a busy device as a permission error too; only the
         // device's own access rights call for the dialout hint.
         const bool denied = m_port.error() == QSerialPort::PermissionError &&
-                            ::access(device->c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM);
-        CommFailure failure{*device, m_port.errorString().toStdString(), denied};
+                            ::access(device.path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM);
+        CommFailure failure{device.label, m_port.errorString().toStdString(), denied};
         m_port.clearError();
         return failure;
     }
-    m_device = *device;
+    m_device = device.path;
+    m_deviceLabel = device.label;
+    if (oneAndHalf) {
+        m_openNote = device.label + ": 1.5 stop bits are not available, so the port uses 1 stop bit";
+    }
     return std::nullopt;
 }
 
@@ -91,13 +97,16 @@ void QtCommControl::onReadyRead() {
 }
 
 void QtCommControl::onError(QSerialPort::SerialPortError error) {
-    if (m_opening || !m_port.isOpen() || error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+    const std::optional<std::string> reason = lostDeviceReason(error);
+    if (m_opening || !m_port.isOpen() || !reason) {
         return;
     }
     // The device went away or stopped working: nothing more will come.
-    CommFailure failure{m_device, lostDeviceReason(error, m_port.errorString().toStdString()), false};
+    CommFailure failure{m_deviceLabel, *reason, false};
     m_port.close();
     m_port.clearError();
     m_device.clear();
+    m_deviceLabel.clear();
+    m_openNote.clear();
     emit failed(failure);
 }

@@ -2,13 +2,18 @@
 
 #include <QSerialPort>
 
+#include <optional>
 #include <string>
 
 #include "shell_comm_control.h"
 
+/// What an error of an open port tells the user, the same words for every
+/// error that ends the port's use; none for an error that leaves it working.
+std::optional<std::string> lostDeviceReason(QSerialPort::SerialPortError error);
+
 /// The serial control over a QSerialPort. Port N is the entry COM<N> in the
-/// program's folder or /dev/ttyS<N-1>; the settings text is applied when
-/// the port opens.
+/// program's folder (a link opens the device it points to) or
+/// /dev/ttyS<N-1>; the settings text is applied when the port opens.
 class QtCommControl : public ShellCommControl {
     Q_OBJECT
 
@@ -23,6 +28,7 @@ public:
     int16_t RThreshold() const override { return m_threshold; }
     std::optional<CommFailure> PortOpen(bool open) override;
     bool PortOpen() const override { return m_port.isOpen(); }
+    std::string openNote() const override { return m_openNote; }
     void InputMode(int16_t mode) override { m_inputMode = mode; }
     int16_t InputMode() const override { return m_inputMode; }
     std::string Input() override;
@@ -40,6 +46,8 @@ private:
     std::string m_programFolder;
     QSerialPort m_port;
     std::string m_device;
+    std::string m_deviceLabel;  // what the lines name it by
+    std::string m_openNote;
     int16_t m_commPort = 1;
     std::string m_settings;
     int16_t m_threshold = 0;

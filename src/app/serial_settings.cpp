@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -28,6 +29,13 @@ std::optional<qint32> positiveNumber(std::string_view text) {
     return value;
 }
 
+// A whole number, only too large for the port's 32-bit rate.
+bool digitsAbove32Bits(std::string_view text) {
+    qint32 value = 0;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range;
+}
+
 }  // namespace
 
 std::variant<SerialLineSettings, std::string> parseCommSettings(std::string_view text) {
@@ -40,7 +48,8 @@ std::variant<SerialLineSettings, std::string> parseCommSettings(std::string_view
 
     const auto baud = positiveNumber(fields[0]);
     if (!baud) {
-        return prefix + "the baud rate is not a whole number above 0";
+        return prefix + (digitsAbove32Bits(fields[0]) ? "the baud rate is above 2147483647"
+                                                      : "the baud rate is not a whole number above 0");
     }
     settings.baudRate = *baud;
 
@@ -88,4 +97,18 @@ std::optional<std::string> commDevicePath(const std::string& programFolder, int1
         return entry.string();
     }
     return "/dev/ttyS" + std::to_string(port - 1);
+}
+
+CommDevice resolveCommDevice(const std::string& entry) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(entry, ec)) {
+        return {entry, entry, {}};
+    }
+    const std::filesystem::path device = std::filesystem::canonical(entry, ec);
+    if (ec) {
+        std::error_code unread;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry, unread);
+        return {entry, unread ? entry : entry + " (a link to " + target.string() + ")", ec.message()};
+    }
+    return {device.string(), entry + " (a link to " + device.string() + ")", {}};
 }

@@ -25,3 +25,14 @@ std::variant<SerialLineSettings, std::string> parseCommSettings(std::string_view
 /// program's folder when there is one (a link to the real device),
 /// otherwise /dev/ttyS<port-1>. A port of 0 or below names none.
 std::optional<std::string> commDevicePath(const std::string& programFolder, int16_t port);
+
+/// What opening a port's entry opens, and how the lines name it. A link is
+/// followed to the device it points to, so that the port's lock file names
+/// that device, as every other serial program's lock does.
+struct CommDevice {
+    std::string path;   // what is opened
+    std::string label;  // the entry as set up, with the device a link points to
+    std::string gone;   // why the device a link points to is not there; empty when it is
+    bool operator==(const CommDevice&) const = default;
+};
+CommDevice resolveCommDevice(const std::string& entry);

@@ -48,6 +48,9 @@ void mainForm::bStart_Click() {
         writeMessage(failureText(*failure));
         return;
     }
+    if (const std::string note = comm.openNote(); !note.empty()) {
+        writeMessage(note);
+    }
     comm.InputMode(0);
     bStop.enabled = true;
     bStart.enabled = false;

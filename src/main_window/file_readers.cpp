@@ -13,9 +13,19 @@ using GlobalFuncs::textToNumber;
 namespace {
 
 // Only record 1 is ever used; the caps keep a runaway file from taking
-// unbounded memory (at most kMaxMaps records of one capped line each).
+// unbounded memory (at most kMaxMaps records of one capped line each) or
+// time (no more than kMaxMaps capped lines' worth of bytes is read).
 constexpr int32_t kMaxMaps = 4096;
 constexpr std::size_t kMaxLineBytes = 8 * 1024;
+constexpr std::size_t kMaxFileBytes = kMaxMaps * kMaxLineBytes;
+
+std::string readInPartNote(const std::string& what, TextRead read) {
+    if (read != TextRead::part) {
+        return {};
+    }
+    return what + " was read only in part: it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+           " MiB, and what follows its first " + std::to_string(kMaxFileBytes) + " bytes is ignored.";
+}
 
 // Map indexes written on other systems separate folders with "\".
 std::string withSlashes(std::string name) {
@@ -46,7 +56,7 @@ std::string mainForm::configFilePath() const { return m_programFolder + "/Orbali
 void mainForm::readMapIndex() {
     vars.mapCount = 0;
     vars.maps.clear();
-    forEachTextLine(mapIndexPath(), kMaxLineBytes, [this](std::string_view rawLine) {
+    const TextRead read = forEachTextLine(mapIndexPath(), kMaxLineBytes, kMaxFileBytes, [this](std::string_view rawLine) {
         std::string line(GlobalFuncs::trimBlanks(rawLine));
         if (isSkippedLine(line)) {
             return LineVisit::more;
@@ -56,12 +66,13 @@ void mainForm::readMapIndex() {
         vars.maps[static_cast<size_t>(vars.mapCount)] = mapRecord(line, mapFolder());
         return vars.mapCount == kMaxMaps ? LineVisit::stop : LineVisit::more;
     });
+    vars.mapIndexNote = readInPartNote("Map index " + mapIndexPath(), read);
 }
 
 void mainForm::readConfigFile() {
     vars.comPort = 1;
     vars.comSettings = "4800,N,8,1";
-    forEachTextLine(configFilePath(), kMaxLineBytes, [this](std::string_view rawLine) {
+    const TextRead read = forEachTextLine(configFilePath(), kMaxLineBytes, kMaxFileBytes, [this](std::string_view rawLine) {
         const std::string line = GlobalFuncs::toUpperAscii(GlobalFuncs::trimBlanks(rawLine));
         if (isSkippedLine(line)) {
             return LineVisit::more;
@@ -73,4 +84,5 @@ void mainForm::readConfigFile() {
         }
         return LineVisit::more;
     });
+    vars.configNote = readInPartNote("Configuration file " + configFilePath(), read);
 }

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "main_window/main_form.h"
@@ -137,9 +138,12 @@ void mainForm::Form_Load() {
     pMapControls.bringToFront(&tbIncoming);
 
     tbIncoming.text = "> No incoming data. Please make sure your GPS receiver is connected.\r\n";
-    // What kept the map from being shown, where the user sees it.
-    if (!vars.mapProblem.empty()) {
-        writeMessage(vars.mapProblem);
+    // What the readers left out and what kept the map from being shown,
+    // where the user sees it.
+    for (const std::string* line : {&vars.mapIndexNote, &vars.configNote, &vars.mapProblem}) {
+        if (!line->empty()) {
+            writeMessage(*line);
+        }
     }
 
     SkinFuncs::applyFormSkin(m_services.window, *m_services.pictures.readPixels(formPicture));

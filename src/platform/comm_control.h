@@ -37,6 +37,10 @@ public:
     virtual std::optional<CommFailure> PortOpen(bool open) = 0;
     virtual bool PortOpen() const = 0;
 
+    /// What the last open could not set as the settings ask, as one line for
+    /// the user; empty when the port is open as asked, or closed.
+    virtual std::string openNote() const { return {}; }
+
     /// 0: received characters are handed over as text.
     virtual void InputMode(int16_t mode) = 0;
     virtual int16_t InputMode() const = 0;

@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "main_window/main_form.h"
@@ -22,6 +24,29 @@ std::string faultText(MapFault fault) {
     return {};
 }
 
+// A picture's name as the map index gives it, fit for one line of the
+// raw-text box whatever the index holds: no more than its first 40
+// characters, and "?" for each control character (C0, DEL and C1 of the
+// box's 8-bit text).
+std::string shownPictureName(const std::string& fileName, const std::string& mapFolder) {
+    constexpr std::size_t kShown = 40;
+    const std::string folder = mapFolder + "/";
+    std::string_view name = fileName;
+    std::string shown;
+    if (name.starts_with(folder)) {
+        name.remove_prefix(folder.size());
+        shown = folder;
+    }
+    for (const char c : name.substr(0, kShown)) {
+        const auto u = static_cast<unsigned char>(c);
+        shown += u < 0x20 || (u >= 0x7F && u <= 0x9F) ? '?' : c;
+    }
+    if (name.size() > kShown) {
+        shown += "...";
+    }
+    return shown;
+}
+
 }  // namespace
 
 void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
@@ -30,7 +55,8 @@ void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
 
     const MapInfo* map = currentMap(vars);
     if (map == nullptr) {
-        const bool readable = forEachTextLine(mapIndexPath(), 1, [](std::string_view) { return LineVisit::stop; });
+        const bool readable = forEachTextLine(mapIndexPath(), 1, 1, [](std::string_view) { return LineVisit::stop; }) !=
+                              TextRead::failed;
         vars.mapProblem = "Map index " + mapIndexPath() + (readable ? " names no map" : " cannot be read") +
                           "; the map page stays empty.";
         imgMap.setPicture(Picture{});
@@ -38,7 +64,8 @@ void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
     }
     auto loaded = m_services.pictures.loadPicture(fileName);
     if (const auto* reason = std::get_if<std::string>(&loaded)) {
-        vars.mapProblem = "Map picture " + fileName + " cannot be read (" + *reason + "); the map page stays empty.";
+        vars.mapProblem = "Map picture " + shownPictureName(fileName, mapFolder()) + " cannot be read (" + *reason +
+                          "); the map page stays empty.";
         imgMap.setPicture(Picture{});
         return;
     }
@@ -47,8 +74,9 @@ void mainForm::showMap(const std::string& fileName, int32_t left, int32_t top) {
     imgMap.top = static_cast<float>(top);
 
     if (const MapFault fault = mapFault(*map); fault != MapFault::none) {
-        vars.mapProblem = "Map " + std::to_string(vars.curMap) + " of " + mapIndexPath() + " (" + map->fileName +
-                          ") is not plotted on: " + faultText(fault) + ".";
+        vars.mapProblem = "Map " + std::to_string(vars.curMap) + " of " + mapIndexPath() + " (" +
+                          shownPictureName(map->fileName, mapFolder()) + ") is not plotted on: " + faultText(fault) +
+                          ".";
     }
     if (GPSPointer1.visible) {
         plotPosition(vars.curLat, vars.curLong, true);

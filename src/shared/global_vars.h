@@ -28,6 +28,10 @@ struct GlobalVars {
     // What kept the current map from being shown or plotted on, as one line
     // for the raw-text box; empty when nothing did.
     std::string mapProblem;
+    // That a file reader stopped at its size cap, one line each for the
+    // raw-text box; empty when the file was read whole.
+    std::string mapIndexNote;
+    std::string configNote;
 
     // Serial line.
     int16_t comPort = 1;

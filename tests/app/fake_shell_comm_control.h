@@ -25,6 +25,7 @@ public:
     int16_t RThreshold() const override { return m_fake.RThreshold(); }
     std::optional<CommFailure> PortOpen(bool open) override { return m_fake.PortOpen(open); }
     bool PortOpen() const override { return m_fake.PortOpen(); }
+    std::string openNote() const override { return m_fake.openNote(); }
     void InputMode(int16_t mode) override { m_fake.InputMode(mode); }
     int16_t InputMode() const override { return m_fake.InputMode(); }
     std::string Input() override { return m_fake.Input(); }

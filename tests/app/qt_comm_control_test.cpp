@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaEnum>
+#include <QSerialPort>
 
 #include <unistd.h>
 
@@ -40,6 +42,8 @@ protected:
     }
 
     std::string com1() const { return (folder.path() / "COM1").string(); }
+    // How the lines name the port: the link as set up, and the device it points to.
+    std::string com1Label() const { return com1() + " (a link to " + pty.slavePath() + ")"; }
 
     TempFolder folder;
     PseudoTerminal pty;
@@ -54,13 +58,14 @@ TEST_F(PtyPort, OpensTheLinkedDeviceWithTheSettingsApplied) {
         bool twoStopBits;
         bool oddOrMark;  // PARODD
         bool markOrSpace;  // CMSPAR
+        bool oneStopForOneAndHalf = false;  // and says so
     } cases[] = {
         {"4800,N,8,1", B4800, false, false, false},
         {"9600,E,7,2", B9600, true, false, false},
         {"19200,O,8,1", B19200, false, true, false},
         {"38400,M,8,2", B38400, true, true, true},
         {"115200,S,8,1", B115200, false, false, true},
-        {"1200,N,8,1.5", B1200, false, false, false},  // the line knows no 1.5 stop bits: one is sent
+        {"1200,N,8,1.5", B1200, false, false, false, true},  // the line knows no 1.5 stop bits: one is sent
     };
     for (const auto& c : cases) {
         QtCommControl comm(folder.path().string());
@@ -69,15 +74,20 @@ TEST_F(PtyPort, OpensTheLinkedDeviceWithTheSettingsApplied) {
         const auto failure = comm.PortOpen(true);
         ASSERT_FALSE(failure) << c.settings << ": " << failure->reason;
         EXPECT_TRUE(comm.PortOpen()) << c.settings;
-        EXPECT_EQ(comm.device(), com1()) << c.settings;
+        EXPECT_EQ(comm.device(), pty.slavePath()) << c.settings;
         const termios line = pty.settings();
         EXPECT_EQ(cfgetospeed(&line), c.speed) << c.settings;
         EXPECT_EQ((line.c_cflag & CSTOPB) != 0, c.twoStopBits) << c.settings;
         EXPECT_EQ((line.c_cflag & PARODD) != 0, c.oddOrMark) << c.settings;
         EXPECT_EQ((line.c_cflag & CMSPAR) != 0, c.markOrSpace) << c.settings;
+        EXPECT_EQ(comm.openNote(), c.oneStopForOneAndHalf
+                                       ? com1Label() + ": 1.5 stop bits are not available, so the port uses 1 stop bit"
+                                       : "")
+            << c.settings;
         EXPECT_FALSE(comm.PortOpen(false));
         EXPECT_FALSE(comm.PortOpen()) << c.settings;
         EXPECT_EQ(comm.device(), "") << c.settings;
+        EXPECT_EQ(comm.openNote(), "") << c.settings << ": closed";
     }
 }
 
@@ -122,10 +132,48 @@ TEST_F(PtyPort, TheDeviceGoingAwayClosesThePortAndReportsIt) {
     pty.hangUp();
     ASSERT_TRUE(waitFor([&] { return !failures.empty(); }));
     EXPECT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].device, com1());
+    EXPECT_EQ(failures[0].device, com1Label());
     EXPECT_EQ(failures[0].reason, "the device can no longer be read");
     EXPECT_FALSE(failures[0].permissionDenied);
     EXPECT_FALSE(comm.PortOpen());
+}
+
+// Another serial program opens the device by its own name: its lock and ours
+// are one, whichever takes it first.
+TEST_F(PtyPort, TheLockNamesTheDeviceNotTheLink) {
+    const std::string locked = "Permission error while locking the device";
+    {
+        QSerialPort other(QString::fromStdString(pty.slavePath()));
+        ASSERT_TRUE(other.open(QIODevice::ReadWrite)) << other.errorString().toStdString();
+        QtCommControl comm(folder.path().string());
+        comm.CommPort(1);
+        comm.Settings("4800,N,8,1");
+        const auto failure = comm.PortOpen(true);
+        ASSERT_TRUE(failure) << "opened a device another program holds";
+        EXPECT_EQ(failure->device, com1Label());
+        EXPECT_EQ(failure->reason, locked);
+    }
+    QtCommControl comm(folder.path().string());
+    comm.CommPort(1);
+    comm.Settings("4800,N,8,1");
+    ASSERT_FALSE(comm.PortOpen(true));
+    QSerialPort other(QString::fromStdString(pty.slavePath()));
+    EXPECT_FALSE(other.open(QIODevice::ReadWrite)) << "the other program opened the device ours holds";
+    EXPECT_EQ(other.errorString().toStdString(), locked);
+}
+
+// Qt gives the loss of a device on several paths, with leftover system words;
+// the user reads the same line whichever it was.
+TEST(LostDevice, EveryErrorThatEndsThePortIsToldAlike) {
+    const QMetaEnum errors = QMetaEnum::fromType<QSerialPort::SerialPortError>();
+    ASSERT_GT(errors.keyCount(), 2);
+    for (int i = 0; i < errors.keyCount(); ++i) {
+        const auto error = static_cast<QSerialPort::SerialPortError>(errors.value(i));
+        const bool portStillWorks = error == QSerialPort::NoError || error == QSerialPort::TimeoutError;
+        EXPECT_EQ(lostDeviceReason(error),
+                  portStillWorks ? std::nullopt : std::optional<std::string>("the device can no longer be read"))
+            << errors.key(i);
+    }
 }
 
 // The same through the window and the form.
@@ -173,6 +221,19 @@ TEST_F(PtyWindow, ReceivedSentencesReachTheModelInOrder) {
     EXPECT_TRUE(form().img3D.visible);
 }
 
+TEST_F(PtyPort, StartingWithOneAndAHalfStopBitsSaysOneIsUsed) {
+    folder.write("Orbalin.cfg", "COMSETTING=4800,N,8,1.5\r\n");
+    OrbalinWindow w(QString::fromStdString(folder.path().string()),
+                    std::make_unique<QtCommControl>(folder.path().string()));
+    ASSERT_TRUE(w.form().bStop.enabled) << w.form().tbIncoming.text;
+    EXPECT_EQ((pty.settings().c_cflag & CSTOPB), 0u);
+    const std::string line = "> " + com1Label() + ": 1.5 stop bits are not available, so the port uses 1 stop bit\r\n";
+    const std::string& text = w.form().tbIncoming.text;
+    ASSERT_GE(text.size(), line.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - line.size()), line) << text;
+    EXPECT_EQ(text.find(line), text.size() - line.size()) << "once";
+}
+
 TEST_F(PtyPort, AFailedOpenWritesOneLine) {
     TempFolder other;
     std::filesystem::create_symlink("/nonexistent/ttyUSB7", other.path() / "COM1");
@@ -191,13 +252,14 @@ TEST_F(PtyPort, AFailedOpenWritesOneLine) {
         std::string settings;
         std::string line;
     } cases[] = {
-        {"missing device", other.path().string(), 1, "4800,N,8,1", "> " + otherCom1 + ": No such file or directory\r\n"},
+        {"missing device", other.path().string(), 1, "4800,N,8,1",
+         "> " + otherCom1 + " (a link to /nonexistent/ttyUSB7): No such file or directory\r\n"},
         {"port 0", folder.path().string(), 0, "4800,N,8,1", "> COM0: port 0 names no serial device\r\n"},
         {"negative port", folder.path().string(), -2, "4800,N,8,1", "> COM-2: port -2 names no serial device\r\n"},
         {"busy device", folder.path().string(), 1, "4800,N,8,1",
-         "> " + com1() + ": Permission error while locking the device\r\n"},
+         "> " + com1Label() + ": Permission error while locking the device\r\n"},
         {"unusable settings", folder.path().string(), 1, "4800,N,8,3",
-         "> " + com1() + ": cannot use the line settings \"4800,N,8,3\": the stop bits are not 1, 1.5 or 2\r\n"},
+         "> " + com1Label() + ": cannot use the line settings \"4800,N,8,3\": the stop bits are not 1, 1.5 or 2\r\n"},
     };
     for (const auto& c : cases) {
         OrbalinWindow w(QString::fromStdString(c.folder), std::make_unique<QtCommControl>(c.folder));
@@ -217,7 +279,7 @@ TEST_F(PtyWindow, TheOtherEndHangingUpWritesOneLineAndClosesThePort) {
     const std::string before = form().tbIncoming.text;
     pty.hangUp();
     ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text != before; }));
-    const std::string line = "> " + com1() + ": the device can no longer be read; the port is closed\r\n";
+    const std::string line = "> " + com1Label() + ": the device can no longer be read; the port is closed\r\n";
     EXPECT_EQ(form().tbIncoming.text, before + line);
     EXPECT_TRUE(form().bStart.enabled);
     EXPECT_FALSE(form().bStop.enabled);

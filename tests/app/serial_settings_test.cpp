@@ -19,6 +19,7 @@ TEST(CommSettings, UsableTexts) {
         {"115200,M,5,1", {115200, QSerialPort::MarkParity, QSerialPort::Data5, QSerialPort::OneStop}},
         {"110,S,8,2", {110, QSerialPort::SpaceParity, QSerialPort::Data8, QSerialPort::TwoStop}},
         {"31250,N,8,1", {31250, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop}},
+        {"2147483647,N,8,1", {2147483647, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop}},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommSettings(c.text);
@@ -40,7 +41,13 @@ TEST(CommSettings, TextsItCannotUseSayWhy) {
         {"-4800,N,8,1", "the baud rate is not a whole number above 0"},
         {"4800.5,N,8,1", "the baud rate is not a whole number above 0"},
         {" 4800,N,8,1", "the baud rate is not a whole number above 0"},
-        {"99999999999,N,8,1", "the baud rate is not a whole number above 0"},
+        {"99999999999,N,8,1", "the baud rate is above 2147483647"},
+        {"4294967296,N,8,1", "the baud rate is above 2147483647"},
+        {"2147483648,N,8,1", "the baud rate is above 2147483647"},
+        {"0000000000002147483648,N,8,1", "the baud rate is above 2147483647"},
+        {"-2147483649,N,8,1", "the baud rate is not a whole number above 0"},
+        {"2147483648.5,N,8,1", "the baud rate is not a whole number above 0"},
+        {"00000000000,N,8,1", "the baud rate is not a whole number above 0"},
         {"4800,X,8,1", "the parity is not N, E, O, M or S"},
         {"4800,n,8,1", "the parity is not N, E, O, M or S"},
         {"4800,,8,1", "the parity is not N, E, O, M or S"},
@@ -85,6 +92,43 @@ TEST(CommDevicePath, AnEntryInTheProgramFolderOrTheSerialPortOfThatNumber) {
         EXPECT_EQ(commDevicePath(root.string(), c.port), c.device) << "port " << c.port;
     }
     EXPECT_EQ(commDevicePath("/no/such/folder", 1), "/dev/ttyS0");
+}
+
+TEST(CommDevicePath, ALinkOpensTheDeviceItPointsToAndLinesNameBoth) {
+    TempFolder folder;
+    const std::filesystem::path root = folder.path();
+    ASSERT_EQ(std::filesystem::canonical(root), root);
+    folder.write("ttyGPS", "");  // stands in for the device
+    const std::string device = (root / "ttyGPS").string();
+    std::filesystem::create_symlink(device, root / "COM1");
+    std::filesystem::create_symlink("ttyGPS", root / "COM2");           // relative to its folder
+    std::filesystem::create_symlink(root / "COM1", root / "COM3");      // a link to a link
+    std::filesystem::create_symlink("/nonexistent/ttyUSB7", root / "COM4");
+    std::filesystem::create_symlink(root / "COM5", root / "COM5");      // a loop
+    folder.write("COM6", "");
+
+    const auto entry = [&](const char* name) { return (root / name).string(); };
+    const struct {
+        const char* legend;
+        std::string entry;
+        CommDevice expected;
+    } cases[] = {
+        {"link", entry("COM1"), {device, entry("COM1") + " (a link to " + device + ")", ""}},
+        {"relative link", entry("COM2"), {device, entry("COM2") + " (a link to " + device + ")", ""}},
+        {"link to a link", entry("COM3"), {device, entry("COM3") + " (a link to " + device + ")", ""}},
+        {"device gone", entry("COM4"),
+         {entry("COM4"), entry("COM4") + " (a link to /nonexistent/ttyUSB7)", "No such file or directory"}},
+        {"loop", entry("COM5"),
+         {entry("COM5"), entry("COM5") + " (a link to " + entry("COM5") + ")", "Too many levels of symbolic links"}},
+        {"no link", entry("COM6"), {entry("COM6"), entry("COM6"), ""}},
+        {"nothing there", entry("COM7"), {entry("COM7"), entry("COM7"), ""}},
+    };
+    for (const auto& c : cases) {
+        const CommDevice resolved = resolveCommDevice(c.entry);
+        EXPECT_EQ(resolved.path, c.expected.path) << c.legend;
+        EXPECT_EQ(resolved.label, c.expected.label) << c.legend;
+        EXPECT_EQ(resolved.gone, c.expected.gone) << c.legend;
+    }
 }
 
 }  // namespace

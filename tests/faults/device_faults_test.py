@@ -149,7 +149,7 @@ class DeviceFaults(unittest.TestCase):
 
     # --- the cases
     def test_other_end_closed_mid_stream(self):
-        self.terminal()
+        device = self.terminal()
         self.start()
         lines = capture_lines()
         for line in lines[: len(lines) // 2]:
@@ -157,13 +157,15 @@ class DeviceFaults(unittest.TestCase):
             time.sleep(0.002)
         os.close(self.master)
         self.master = None
-        self.assert_alive_with_line(f"> {self.com1()}: the device can no longer be read; the port is closed\n")
+        self.assert_alive_with_line(f"> {self.com1()} (a link to {device}): the device can no longer be read; "
+                                    "the port is closed\n")
         self.assert_ends_by_power_key()
 
     def test_device_missing_at_start_up(self):
-        os.symlink(os.path.join(self.folder, "no-such-device"), self.com1())
+        gone = os.path.join(self.folder, "no-such-device")
+        os.symlink(gone, self.com1())
         self.start()
-        self.assert_alive_with_line(f"> {self.com1()}: No such file or directory\n")
+        self.assert_alive_with_line(f"> {self.com1()} (a link to {gone}): No such file or directory\n")
         self.assert_ends_by_power_key()
 
     @unittest.skipUnless(os.geteuid() == 0, "needs root to run the program as another user")
@@ -172,7 +174,8 @@ class DeviceFaults(unittest.TestCase):
         os.chown(device, 0, 0)
         os.chmod(device, 0o600)
         self.start(user="nobody")
-        self.assert_alive_with_line(f"> {self.com1()}: Permission denied (the user needs read and write access "
+        self.assert_alive_with_line(f"> {self.com1()} (a link to {device}): Permission denied (the user needs read "
+                                    "and write access "
                                     "to the device, for example membership of the dialout group)\n")
         self.assert_ends_by_power_key()
 

@@ -63,6 +63,16 @@ TEST_F(SerialLink, AFailedOpenLeavesThePortClosedAndSaysWhy) {
     }
 }
 
+TEST_F(SerialLink, AnOpenThatCannotSetEverythingSaysSo) {
+    fx.comm.note = "/dev/ttyS0: 1.5 stop bits are not available, so the port uses 1 stop bit";
+    form.tbIncoming.text = "> start\r\n";
+    form.bStart_Click();
+    expectButtons(true);
+    EXPECT_EQ(fx.comm.calls.back(), "InputMode=0");
+    EXPECT_EQ(form.tbIncoming.text, "> start\r\n> " + fx.comm.note + "\r\n");
+    EXPECT_EQ(form.tbIncoming.selStart, form.tbIncoming.text.size());
+}
+
 TEST_F(SerialLink, StopClosesAnOpenPortOnly) {
     form.bStop_Click();  // closed: nothing happens
     EXPECT_TRUE(fx.comm.calls.empty());

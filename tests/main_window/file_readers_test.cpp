@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -158,10 +159,76 @@ TEST_F(FileReaders, MapIndexKeepsItsBoundsOnLargeFiles) {
 }
 
 TEST_F(FileReaders, ConfigurationReadsPastLargeFiles) {
-    writeConfig(std::string(k20MB, '\n') + "COMPORT=3\r\n" + std::string(k20MB, 'x') + "\r\nCOMSETTING=9600,N,8,1");
+    constexpr std::size_t k10MB = 10 * 1024 * 1024;
+    writeConfig(std::string(k20MB, '\n') + "COMPORT=3\r\n" + std::string(k10MB, 'x') + "\r\nCOMSETTING=9600,N,8,1");
     form.readConfigFile();
     EXPECT_EQ(form.vars.comPort, 3);
     EXPECT_EQ(form.vars.comSettings, "9600,N,8,1");
+    EXPECT_EQ(form.vars.configNote, "");
+}
+
+// A 20 GB file with lines just before and just after the first 32 MiB: the
+// readers take what lies before and stop there, saying so.
+class HugeFile : public FileReaders {
+protected:
+    static constexpr std::size_t kCap = 32 * 1024 * 1024;
+
+    std::filesystem::path writeHuge(const std::string& relative, const std::string& head, const std::string& last,
+                                    const std::string& beyond) {
+        std::string bytes = head;
+        bytes.resize(kCap - last.size(), '\n');
+        bytes += last + beyond;
+        folder.write(relative, bytes);
+        const auto path = folder.path() / relative;
+        std::filesystem::resize_file(path, std::uintmax_t(20) << 30);  // a hole, no disk
+        return path;
+    }
+
+    static std::string note(const std::string& what) {
+        return what + " was read only in part: it is larger than 32 MiB, and what follows its first 33554432 bytes "
+                      "is ignored.";
+    }
+};
+
+TEST_F(HugeFile, TheConfigurationIsReadToTheCapAndSaysSo) {
+    const auto path = writeHuge("Orbalin.cfg", "COMPORT=3\r\n", "COMSETTING=9600,N,8,1\r\n", "COMPORT=5\r\n");
+    form.readConfigFile();
+    EXPECT_EQ(form.vars.comPort, 3) << "the line after the cap is not read";
+    EXPECT_EQ(form.vars.comSettings, "9600,N,8,1") << "the line ending at the cap is read";
+    EXPECT_EQ(form.vars.configNote, note("Configuration file " + form.configFilePath()));
+    std::filesystem::remove(path);
+
+    writeConfig("COMPORT=3\r\n");
+    form.readConfigFile();
+    EXPECT_EQ(form.vars.configNote, "") << "a later read of a small file";
+}
+
+TEST_F(HugeFile, TheMapIndexIsReadToTheCapAndSaysSo) {
+    const auto path = writeHuge("Maps/maps.all", "a.png,A,1,0,1,0,1\r\n", "b.png,B,1,0,1,0,1\r\n", "c.png,C,1,0,1,0,1\r\n");
+    form.readMapIndex();
+    ASSERT_EQ(form.vars.mapCount, 2);
+    EXPECT_EQ(form.vars.maps[1].mapName, "A");
+    EXPECT_EQ(form.vars.maps[2].mapName, "B");
+    EXPECT_EQ(form.vars.mapIndexNote, note("Map index " + form.mapIndexPath()));
+    std::filesystem::remove(path);
+
+    writeIndex("a.png,A,1,0,1,0,1\r\n");
+    form.readMapIndex();
+    EXPECT_EQ(form.vars.mapIndexNote, "") << "a later read of a small file";
+}
+
+TEST_F(HugeFile, StartUpWritesOneLinePerFileReadInPart) {
+    writeHuge("Orbalin.cfg", "COMPORT=3\r\n", "", "");
+    writeHuge("Maps/maps.all", "a.png,A,1,0,1,0,1\r\n", "", "");
+    form.Form_Load();
+    const std::string text = form.tbIncoming.text;
+    const std::string indexLine = "> " + note("Map index " + form.mapIndexPath()) + "\r\n";
+    const std::string configLine = "> " + note("Configuration file " + form.configFilePath()) + "\r\n";
+    const std::size_t index = text.find(indexLine);
+    ASSERT_NE(index, std::string::npos) << text;
+    EXPECT_EQ(text.find(configLine), index + indexLine.size()) << text;
+    EXPECT_EQ(text.find(indexLine, index + 1), std::string::npos) << "once";
+    EXPECT_EQ(form.vars.comPort, 3);
 }
 
 TEST_F(FileReaders, ConfigurationLines) {

@@ -237,6 +237,37 @@ TEST_F(MapView, AnUnreadablePictureLeavesTheViewportEmpty) {
     EXPECT_FALSE(form.imgMap.visible);
 }
 
+TEST_F(MapView, ABadRecordIsNamedShortAndPrintable) {
+    const std::string folder = form.mapFolder() + "/";
+    const std::string forty(40, 'n');
+    const struct {
+        const char* legend;
+        std::string fileName;
+        std::string shown;
+    } cases[] = {
+        {"8 KB of NUL bytes", folder + std::string(8192, '\0'), folder + std::string(40, '?') + "..."},
+        {"control characters", folder + "a\tb\x7f" "c\x85" "d\x1b" "e\x9f.png", folder + "a?b?c?d?e?.png"},
+        {"Latin-1 letters stay", folder + "\xe9t\xe9 \xa0\xff.png", folder + "\xe9t\xe9 \xa0\xff.png"},
+        {"40 characters", folder + forty, folder + forty},
+        {"41 characters", folder + forty + "x", folder + forty + "..."},
+        {"outside the map folder", "/elsewhere/" + forty, ("/elsewhere/" + forty).substr(0, 40) + "..."},
+    };
+    for (const auto& c : cases) {
+        useMap(record(c.fileName, 0, -10, 20, 40, 60));
+        form.showMap(c.fileName, 0, 0);
+        EXPECT_EQ(form.vars.mapProblem, "Map picture " + c.shown +
+                                            " cannot be read (No such file or directory); the map page stays empty.")
+            << c.legend;
+
+        fx.pictures.addFile(c.fileName, 600, 400);
+        useMap(record(c.fileName, 0, 10, 10, 40, 60));
+        form.showMap(c.fileName, 0, 0);
+        EXPECT_EQ(form.vars.mapProblem, "Map 1 of /nowhere/Maps/maps.all (" + c.shown +
+                                            ") is not plotted on: its edges span no width or no height.")
+            << c.legend;
+    }
+}
+
 TEST(MapViewWithoutMap, NoMapRecordLeavesTheViewportEmpty) {
     const struct {
         const char* legend;

@@ -26,6 +26,7 @@ public:
         return std::nullopt;
     }
     bool PortOpen() const override { return m_open; }
+    std::string openNote() const override { return m_open ? note : std::string(); }
     void InputMode(int16_t mode) override { m_inputMode = mode; log("InputMode=" + std::to_string(mode)); }
     int16_t InputMode() const override { return m_inputMode; }
     std::string Input() override {
@@ -39,6 +40,7 @@ public:
     std::string pending;                     // what the next Input returns
     int16_t event = CommControl::kEvReceive;  // the code CommEvent reports
     std::optional<CommFailure> openFailure;  // every open fails with this
+    std::string note;                        // what an open port's openNote says
 
     // What the test reads.
     std::vector<std::string> calls;

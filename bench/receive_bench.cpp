@@ -4,7 +4,7 @@
 #include <string>
 
 #include "captures.h"
-#include "gps_input/started_form.h"
+#include "support/started_form.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "gps_input/started_form.h"
+#include "support/started_form.h"
 
 // Reads a capture on standard input through the receive path, in reads of
 // 4096 bytes, and prints what the form ended with: a whole-process measure

@@ -5,6 +5,7 @@
 
 #include "gps_input/sentence_framing.h"
 #include "support/form_fixture.h"
+#include "support/started_form.h"
 #include "support/temp_folder.h"
 
 namespace FuzzHarness {
@@ -15,15 +16,6 @@ namespace {
 const TempFolder& scratchFolder() {
     static const TempFolder folder;
     return folder;
-}
-
-// A program folder with the shipped map index, for the start-up.
-const TempFolder& programFolder() {
-    static const struct WithIndex {
-        TempFolder folder;
-        WithIndex() { folder.write("Maps/maps.all", "world.png,World,1,-180,180,-80,85\r\n"); }
-    } program;
-    return program.folder;
 }
 
 }  // namespace
@@ -54,9 +46,7 @@ std::optional<std::string> receive(std::string_view bytes) {
     const auto control = static_cast<uint8_t>(bytes.front());
     bytes.remove_prefix(1);
 
-    FormFixture fx(programFolder().path().string());
-    fx.pictures.addFile(fx.form.mapFolder() + "/world.png", 2160, 1334);
-    fx.form.Form_Load();
+    StartedForm fx;
     if (!fx.form.vars.mapProblem.empty() || !fx.comm.PortOpen()) {
         return "the start-up left no map or no open port: " + fx.form.vars.mapProblem;
     }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gps_input/started_form.h"
+#include "support/started_form.h"
 #include "shared/global_funcs.h"
 #include "support/data_files.h"
 #include "support/nmea_builder.h"
@@ -31,6 +31,7 @@ class ReceivePath : public ::testing::Test {
 protected:
     StartedForm fx;
     mainForm& form = fx.form;
+    const std::string startUp = form.tbIncoming.text;  // the start-up's line, before any echo
 
     void deliver(const std::string& text) {
         fx.comm.pending = text;
@@ -45,19 +46,19 @@ TEST_F(ReceivePath, ActsOnCode2Only) {
         deliver(kGga + kGsa);
         EXPECT_EQ(fx.comm.reads, 0) << code;
         EXPECT_EQ(form.vars.rxBuffer.text(), "") << code;
-        EXPECT_EQ(form.tbIncoming.text, "") << code;
+        EXPECT_EQ(form.tbIncoming.text, startUp) << code;
         fx.comm.pending.clear();
     }
     fx.comm.event = CommControl::kEvReceive;
     deliver(kGga + kGsa);
     EXPECT_EQ(fx.comm.reads, 1);
-    EXPECT_EQ(form.tbIncoming.text, kGga);
+    EXPECT_EQ(form.tbIncoming.text, startUp + kGga);
 }
 
 TEST_F(ReceivePath, EverySentenceIsEchoedAndInterpretedInTheSameEvent) {
     // The end of one sentence, three whole ones and the start of a fifth.
     deliver("9,M,,*47\r\n" + kGsv + kGga + kGsa + "$GPRMC,12");
-    EXPECT_EQ(form.tbIncoming.text, "9,M,,*47\r\n" + kGsv + kGga + kGsa);
+    EXPECT_EQ(form.tbIncoming.text, startUp + "9,M,,*47\r\n" + kGsv + kGga + kGsa);
     EXPECT_EQ(form.tbIncoming.selStart, form.tbIncoming.text.size());
     EXPECT_EQ(form.vars.nmeaSentence, kGsa);
     EXPECT_EQ(form.vars.rxBuffer.text(), "$GPRMC,12");
@@ -70,14 +71,14 @@ TEST_F(ReceivePath, EverySentenceIsEchoedAndInterpretedInTheSameEvent) {
 
 TEST_F(ReceivePath, ASentenceWaitsForTheNextDollar) {
     deliver(kGga);
-    EXPECT_EQ(form.tbIncoming.text, "");
+    EXPECT_EQ(form.tbIncoming.text, startUp);
     EXPECT_FALSE(form.vars.hasFix);
     EXPECT_EQ(form.vars.nmeaSentence, "");
     deliver("$");
-    EXPECT_EQ(form.tbIncoming.text, kGga);
+    EXPECT_EQ(form.tbIncoming.text, startUp + kGga);
     EXPECT_TRUE(form.vars.hasFix);
     deliver("$");  // two in a row: the first is a sentence of its own
-    EXPECT_EQ(form.tbIncoming.text, kGga + "$");
+    EXPECT_EQ(form.tbIncoming.text, startUp + kGga + "$");
     EXPECT_EQ(form.vars.nmeaSentence, "$");
     EXPECT_EQ(form.vars.rxBuffer.text(), "$");
 }
@@ -117,7 +118,7 @@ TEST_F(ReceivePath, TextFromBeforeStopJoinsTextAfterListen) {
     form.bStart_Click();
     deliver("07.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n$GPGSA");
     EXPECT_EQ(form.vars.nmeaSentence, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
-    EXPECT_EQ(form.tbIncoming.text, kGsv + form.vars.nmeaSentence);
+    EXPECT_EQ(form.tbIncoming.text, startUp + kGsv + form.vars.nmeaSentence);
     EXPECT_TRUE(form.vars.hasFix);
     EXPECT_NEAR(form.vars.curLong, 11.516667, 5e-7);
 }
@@ -127,7 +128,7 @@ TEST_F(ReceivePath, TextWithoutADollarStaysBounded) {
         deliver(std::string(97, static_cast<char>('a' + i % 26)));
         EXPECT_LE(form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity);
     }
-    EXPECT_EQ(form.tbIncoming.text, "");
+    EXPECT_EQ(form.tbIncoming.text, startUp);
     deliver(kGga + "$");  // the newest part of the noise, then real sentences again
     EXPECT_EQ(form.vars.nmeaSentence, kGga);
     EXPECT_TRUE(form.vars.hasFix);

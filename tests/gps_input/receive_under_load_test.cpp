@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gps_input/started_form.h"
+#include "support/started_form.h"
 #include "support/data_files.h"
 
 namespace {
@@ -120,6 +120,7 @@ std::size_t feedBounded(StartedForm& fx, Next next, const char* legend) {
 
 TEST(ReceiveBounds, TextWithoutADollarKeepsOnlyItsNewestPart) {
     StartedForm fx;
+    const std::string startUp = fx.form.tbIncoming.text;
     std::string chunk = noise(1);
     std::replace(chunk.begin(), chunk.end(), '$', '#');
     feedBounded(fx, [&] {
@@ -128,7 +129,7 @@ TEST(ReceiveBounds, TextWithoutADollarKeepsOnlyItsNewestPart) {
     }, "no dollar");
     EXPECT_EQ(fx.form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity);
     EXPECT_EQ(fx.form.vars.rxBuffer.text(), chunk.substr(kChunk - SentenceFraming::kCapacity));
-    EXPECT_EQ(fx.form.tbIncoming.text, "");
+    EXPECT_EQ(fx.form.tbIncoming.text, startUp);
 }
 
 TEST(ReceiveBounds, BinaryNoiseKeepsTheBufferAndTheEchoInBounds) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gps_input/started_form.h"
+#include "support/started_form.h"
 #include "support/nmea_builder.h"
 
 namespace {
@@ -275,25 +275,27 @@ TEST_F(Interpreter, FixDataSetsTheIconsTheCrosshairAndThePosition) {
 TEST(InterpreterAndMap, NoDiscAndNoCrosshairWithoutAMapToPlotOn) {
     const struct {
         const char* legend;
-        const char* picture;  // the map record's file; StartedForm's loads
+        const char* picture;  // the map record's file; nullptr: the started form's own, which loads
         int32_t projType;
         double north;
         bool plotted;
     } cases[] = {
-        {"the map is there", StartedForm::kMapFile, 0, 90, true},
+        {"the map is there", nullptr, 0, 90, true},
         {"a missing picture", "/nowhere/Maps/gone.png", 0, 90, false},
         // (0, 0) and the points the two satellites give lie inside its edges.
-        {"a Miller north edge without an ordinate", StartedForm::kMapFile, 1, 120, false},
+        {"a Miller north edge without an ordinate", nullptr, 1, 120, false},
     };
     for (const auto& c : cases) {
         StartedForm f;
         mainForm& m = f.form;
         MapInfo& map = m.vars.maps[1];
-        map.fileName = c.picture;
+        if (c.picture != nullptr) {
+            map.fileName = c.picture;
+        }
         map.projType = c.projType;
         map.north = c.north;
         m.showMap(map.fileName, 0, 0);
-        ASSERT_EQ(m.imgMap.picture().empty(), c.picture != StartedForm::kMapFile) << c.legend;
+        ASSERT_EQ(m.imgMap.picture().empty(), c.picture != nullptr) << c.legend;
         m.vars.showSatProj = true;
         m.vars.curPage = 0;
         m.GPSPointer1.visible = true;

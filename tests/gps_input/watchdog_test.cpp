@@ -4,19 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "support/form_fixture.h"
-#include "support/start_up_state.h"
 #include "support/nmea_builder.h"
+#include "support/started_form.h"
 
 namespace {
 
 constexpr int32_t at(int32_t h, int32_t m, int32_t s) { return (h * 60 + m) * 60 + s; }
 
 // A form showing seven satellites, on the sky plot and on the map, with a fix.
-struct ShowingSatellites : FormFixture {
+struct ShowingSatellites : StartedForm {
     ShowingSatellites() {
-        createArrayElements(form);
-        setDisplayGeometry(form);
         GlobalVars& vars = form.vars;
         vars.hasFix = true;
         vars.usedSats = "|7||9|";

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/key_pictures.h"
-#include "support/loaded_form.h"
+#include "support/started_form.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ std::string describe(const FormFixture& fx) {
 
 class KeysAndDrag : public ::testing::Test {
 protected:
-    LoadedForm loaded;
-    FormFixture& fx = loaded.fx;
-    mainForm& form = loaded.form;
+    StartedForm fx;
+    mainForm& form = fx.form;
 };
 
 TEST_F(KeysAndDrag, TheShortcutsPressOnKeyDownAndActOnKeyUp) {
@@ -61,11 +60,11 @@ TEST_F(KeysAndDrag, TheShortcutsPressOnKeyDownAndActOnKeyUp) {
          "MapOn DataOff SatPOn PowerOn LeftOff UpOff DwnOff RightOff page 0 proj on text hidden map shown passes 0 unloads 0"},
     };
     for (const auto& c : cases) {
-        LoadedForm other;
+        StartedForm other;
         other.form.Form_KeyDown(c.keyCode, 0);
-        EXPECT_EQ(describe(other.fx), c.afterDown) << c.legend << " down";
+        EXPECT_EQ(describe(other), c.afterDown) << c.legend << " down";
         other.form.Form_KeyUp(c.keyCode, 0);
-        EXPECT_EQ(describe(other.fx), c.afterUp) << c.legend << " up";
+        EXPECT_EQ(describe(other), c.afterUp) << c.legend << " up";
     }
 }
 
@@ -151,7 +150,7 @@ TEST_F(KeysAndDrag, DragCases) {
         {"the release of any button ends the drag", {{0, 1, 100, 100}, {2, 2, 100, 100}, {1, 1, 300, 300}}, 1000, 1000},
     };
     for (const auto& c : cases) {
-        FormFixture other;
+        StartedForm other;
         other.window.left = 1000;
         other.window.top = 1000;
         for (const auto& e : c.events) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/key_pictures.h"
-#include "support/loaded_form.h"
+#include "support/started_form.h"
 
 namespace {
 
@@ -34,9 +34,8 @@ protected:
         (form.*c.up)(1, 0, 0, 0);
     }
 
-    LoadedForm loaded;
-    FormFixture& fx = loaded.fx;
-    mainForm& form = loaded.form;
+    StartedForm fx;
+    mainForm& form = fx.form;
 };
 
 TEST_F(PictureButtons, PagesAndTheToggleFollowTheReleases) {
@@ -62,7 +61,7 @@ TEST_F(PictureButtons, PagesAndTheToggleFollowTheReleases) {
         {"toggle off, data page and back", {kData, kSatP, kMap}, "page 0 proj off" + mapPage + "MapOn DataOff SatPOff"},
     };
     for (const auto& c : cases) {
-        LoadedForm other;
+        StartedForm other;
         for (const Click& k : c.clicks) {
             (other.form.*k.down)(1, 0, 0, 0);
             (other.form.*k.up)(1, 0, 0, 0);
@@ -123,7 +122,7 @@ TEST_F(PictureButtons, AnyMouseButtonAndPointerWorkAKey) {
         {"with Shift and Ctrl, released far outside the key", 1, 3, -4000, 9000},
     };
     for (const auto& c : cases) {
-        LoadedForm other;
+        StartedForm other;
         other.form.ibData_MouseDown(c.button, c.shift, c.x, c.y);
         EXPECT_EQ(pictureKeyOf(other.form, other.form.ibData), "DataDwn") << c.legend;
         other.form.ibData_MouseUp(c.button, c.shift, c.x, c.y);

@@ -7,6 +7,7 @@
 
 #include "support/form_fixture.h"
 #include "support/key_pictures.h"
+#include "support/started_form.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -343,11 +344,7 @@ TEST(StartUpSerialPort, APortThatDoesNotOpenIsNamedAfterTheOtherLines) {
 }
 
 TEST(StartUpWithAMap, TheFirstSentenceFollowsTheStartUpLine) {
-    TempFolder folder;
-    folder.write("Maps/maps.all", "world.png,World,1,-180,180,-80,85\r\n");
-    FormFixture fx(folder.path().string());
-    fx.pictures.addFile(fx.form.mapFolder() + "/world.png", 1440, 900);
-    fx.form.Form_Load();
+    StartedForm fx;
     fx.comm.pending = "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n$GP";
     fx.form.MSComm1_OnComm();
     EXPECT_EQ(fx.form.tbIncoming.text, std::string(kStartUpLine) + "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n");

@@ -6,6 +6,7 @@
 
 #include "position_map/map_edges.h"
 #include "support/form_fixture.h"
+#include "support/started_form.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -145,14 +146,7 @@ TEST_F(MapView, ShowMapLoadsThePictureAtItsOwnSize) {
     expectPlacement(form, {-1972, -960, 2400.5f, 1912.5f}, "crosshair shown");
 
     // At start-up the crosshair is still shown and the position is 0, 0.
-    FormFixture startUp;
-    startUp.form.pMap.width = 5055;
-    startUp.form.pMap.height = 4080;
-    startUp.pictures.addFile(kFile, 600, 400);
-    startUp.form.vars.maps = {MapInfo{}, kLinear};
-    startUp.form.vars.mapCount = 1;
-    startUp.form.vars.curMap = 1;
-    startUp.form.showMap(kFile, 0, 0);
+    const StartedForm startUp({"example.png,Example,0,-10,20,40,60\r\n", "example.png", 600, 400});
     expectPlacement(startUp.form, {-472, -1920, 2400.5f, 15952.5f}, "start-up");
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/form_fixture.h"
-#include "support/start_up_state.h"
+#include "support/started_form.h"
 
 namespace {
 
@@ -13,8 +12,6 @@ using Cells = std::vector<std::string>;
 // The read-out cells as the start-up creates them.
 class PositionReadout : public ::testing::Test {
 protected:
-    PositionReadout() { createArrayElements(form); }
-
     template <class Row>
     static Cells valuesOf(const Row& row) {
         Cells values;
@@ -24,7 +21,7 @@ protected:
         return values;
     }
 
-    FormFixture fx;
+    StartedForm fx;
     mainForm& form = fx.form;
 };
 

@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "shared/global_funcs.h"
-#include "support/form_fixture.h"
-#include "support/start_up_state.h"
+#include "support/started_form.h"
 
-/// A form with the satellite displays as the start-up leaves them: discs 1
-/// to 11 created, the bar scale and the sky-plot geometry set.
-struct SatelliteViewFixture : FormFixture {
-    SatelliteViewFixture() {
-        createArrayElements(form);
-        setDisplayGeometry(form);
-    }
-
+/// A started form, with a map record of the test's own at hand.
+struct SatelliteViewFixture : StartedForm {
     /// Makes a map record current: map 1 with the given edges, linear.
     void useMap(double west, double east, double south, double north) {
         form.vars.maps.assign(2, MapInfo{});

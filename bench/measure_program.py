@@ -18,6 +18,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 STREAMER = os.path.join(HERE, "..", "tools", "stream_capture.py")
 CAPTURE = os.path.join(HERE, "..", "tests", "data", "nmea", "ublox-neo-m9n-nmea.log")
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
+from x_display import XDisplay  # noqa: E402
+
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
 
@@ -31,15 +34,6 @@ def cpu_seconds(pid):
 def rss_kb(pid):
     with open(f"/proc/{pid}/statm") as f:
         return int(f.read().split()[1]) * PAGE_KB
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        return xvfb, ":" + f.readline().strip()
 
 
 def visible_window(pid, env):
@@ -92,9 +86,8 @@ def main():
     parser.add_argument("--capture", default=CAPTURE)
     args = parser.parse_args()
 
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("QT_QPA_PLATFORM", None)
+    xvfb = XDisplay(what="the measurement")
+    env = xvfb.env
     try:
         times = start_up_ms(os.path.abspath(args.program), env)
         print(f"start-up to visible window: median {statistics.median(times):.0f} ms "
@@ -123,8 +116,7 @@ def main():
             print(f"RSS over a {args.soak:.0f} s soak at 115200 baud: {series}; "
                   f"last - first {samples[-1][1] - samples[0][1]:+d} kB")
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        xvfb.stop()
 
 
 if __name__ == "__main__":

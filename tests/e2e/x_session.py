@@ -7,10 +7,12 @@ import re
 import shutil
 import struct
 import subprocess
+import sys
 import time
 import zlib
 
-SKIP = 77  # CTest's SKIP_RETURN_CODE
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from x_display import XDisplay  # noqa: E402
 
 
 def ppm_pixels(ppm):
@@ -35,28 +37,15 @@ class Screenshot:
 
 class XSession:
     def __init__(self, width=1024, height=768):
-        if shutil.which("Xvfb") is None:
-            print("Xvfb is missing, so the end-to-end test is skipped (scripts/install-deps installs it)")
-            raise SystemExit(SKIP)
-        for tool in ("import", "convert", "xdotool", "xclip"):
-            if shutil.which(tool) is None:
-                raise RuntimeError(f"{tool} is missing: run scripts/install-deps")
-        read, write = os.pipe()
-        # -wr: a plain white screen, so what lies outside the window is easy to tell.
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-wr", "-nolisten", "tcp"],
-            pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}")
-        self.env.pop("QT_QPA_PLATFORM", None)
+        self.x = XDisplay(width, height, white=True, what="the end-to-end test")
+        self.env = self.x.env
+        missing = [tool for tool in ("import", "convert", "xdotool", "xclip") if shutil.which(tool) is None]
+        if missing:
+            self.x.stop()
+            raise RuntimeError(f"{', '.join(missing)} missing: run scripts/install-deps")
 
     def close(self):
-        self.server.terminate()
-        self.server.wait()
+        self.x.stop()
 
     def run(self, *args, timeout=10):
         return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout, check=True).stdout

@@ -17,8 +17,12 @@ import time
 import tty
 import unittest
 
-PROGRAM = None
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from x_display import XDisplay  # noqa: E402
+
+PROGRAM = None
+X = None  # the display every case runs on
 CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
 CONFIG = b"COMPORT=1\r\nCOMSETTING=4800,N,8,1\r\n"
 WAIT_S = 20
@@ -39,30 +43,10 @@ def capture_lines():
         return [l for l in f.read().splitlines(keepends=True) if not l.startswith(b"#")]
 
 
-class Xvfb:
-    def __init__(self):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                        pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.display = ":" + f.readline().strip()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-
-
 class DeviceFaults(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.xvfb = Xvfb()
-        cls.env = dict(os.environ, DISPLAY=cls.xvfb.display)
-        cls.env.pop("QT_QPA_PLATFORM", None)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.xvfb.stop()
+        cls.env = X.env
 
     def setUp(self):
         # A program folder of its own, which another user may read and run.
@@ -182,4 +166,6 @@ class DeviceFaults(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main()
+    with XDisplay(what="the device-fault test") as X:
+        result = unittest.main(exit=False).result
+    sys.exit(0 if result.wasSuccessful() else 1)

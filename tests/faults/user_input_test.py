@@ -13,7 +13,10 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from x_display import require_xvfb  # noqa: E402
 from x_session import XSession  # noqa: E402
 
 PROGRAM = None
@@ -103,7 +106,5 @@ class UserInput(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    if shutil.which("Xvfb") is None:
-        print("Xvfb is missing, so the test is skipped (scripts/install-deps installs it)")
-        sys.exit(77)
+    require_xvfb("the user-input test")  # before the cases, each of which starts a display
     unittest.main()

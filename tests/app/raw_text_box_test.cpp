@@ -4,14 +4,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
-#include "support/temp_folder.h"
+#include "support/data_files.h"
 
 namespace {
 
@@ -36,9 +34,7 @@ protected:
 };
 
 TEST_F(RawTextBox, FollowsTheEchoThroughARealCapture) {
-    const std::filesystem::path path = ORBALIN_SOURCE_DIR "/tests/data/nmea/ublox-8.log";
-    std::string capture(std::filesystem::file_size(path), '\0');
-    std::ifstream(path, std::ios::binary).read(capture.data(), static_cast<std::streamsize>(capture.size()));
+    const std::string capture = contentsOf(ORBALIN_SOURCE_DIR "/tests/data/nmea/ublox-8.log");
     ASSERT_GT(capture.size(), 50000u);
     const std::size_t sizes[] = {1, 90, 7, 300, 64, 2048, 13, 5000};
     std::size_t at = 0;

@@ -25,14 +25,5 @@ struct ProgramFolder {
 /// A form over fakes, started as the program starts: the real Form_Load
 /// has run in a program folder of its own.
 struct StartedForm : ProgramFolder, FormFixture {
-    explicit StartedForm(const StartUpChoices& choices = {}) : FormFixture(folder.path().string()) {
-        if (choices.mapIndex) {
-            folder.write("Maps/maps.all", *choices.mapIndex);
-        }
-        if (!choices.mapPicture.empty()) {
-            pictures.addFile(form.mapFolder() + "/" + choices.mapPicture, choices.mapWidthPx, choices.mapHeightPx);
-        }
-        clock.now = choices.clock_s;
-        form.Form_Load();
-    }
+    explicit StartedForm(const StartUpChoices& choices = {});
 };

@@ -5,23 +5,23 @@
 #include "pictures.h"
 #include "pixel_font.h"
 
-QImage drawMapFrame() {
-    using namespace layout;
-    QImage image(365, 337, QImage::Format_RGB32);
+QImage drawMapFrame(const layout::Layout& l) {
+    using layout::onPanel;
+    QImage image(layout::px(l.mapFrame.width), layout::px(l.mapFrame.height), QImage::Format_RGB32);
     metal::fillBrushed(image, image.rect(), metal::plateColour(), 37);
     QPainter painter(&image);
     metal::raisedBevel(painter, image.rect());
 
     // The page area lies over the inner area; a thin light edge frames it.
-    const QRect page = onPanel(kMapFrame, kPageLeft, kPageTop, px(kPageWidth), px(kPageHeight));
+    const QRect page = onPanel(l.mapFrame, l.page);
     metal::sunkBevel(painter, page.adjusted(-3, -3, 3, 3));
     painter.fillRect(page.adjusted(-1, -1, 1, 1), QColor(176, 180, 186));
     painter.fillRect(page, QColor(0, 0, 0));
 
     pixel_font::drawText(painter, page.left(), page.top() - 12, QStringLiteral("MOVING MAP"), QColor(150, 153, 158));
     // A shallow groove under the page keys.
-    const QRect firstKey = onPanel(kMapFrame, kPageKeyLefts[0], kPageKeyTop, 35, 22);
-    const QRect lastKey = onPanel(kMapFrame, kPageKeyLefts[2], kPageKeyTop, 35, 22);
+    const QRect firstKey = onPanel(l.mapFrame, l.pageKeys.front());
+    const QRect lastKey = onPanel(l.mapFrame, l.pageKeys.back());
     metal::sunkBevel(painter, QRect(firstKey.topLeft(), lastKey.bottomRight()).adjusted(-3, -2, 3, 1));
     for (const QPointF& at : {QPointF(8.5, 8.5), QPointF(356.5, 8.5), QPointF(8.5, 328.5), QPointF(356.5, 328.5)}) {
         metal::screw(painter, at, 4.0, 60.0);
@@ -30,15 +30,14 @@ QImage drawMapFrame() {
     return image;
 }
 
-QImage drawBottomStrip() {
-    using namespace layout;
-    QImage image(765, 71, QImage::Format_RGB32);
+QImage drawBottomStrip(const layout::Layout& l) {
+    QImage image(layout::px(l.bottomStrip.width), layout::px(l.bottomStrip.height), QImage::Format_RGB32);
     metal::fillBrushed(image, image.rect(), metal::plateColour(), 41);
     QPainter painter(&image);
     metal::raisedBevel(painter, image.rect());
 
     // A recess for the power key.
-    const QRect power = onPanel(kBottomStrip, kPowerLeft, kPowerTop, 64, 44);
+    const QRect power = layout::onPanel(l.bottomStrip, l.powerKey);
     metal::sunkBevel(painter, power.adjusted(-3, -3, 3, 3));
     pixel_font::drawText(painter, power.left() + (power.width() - pixel_font::textWidth(QStringLiteral("POWER"))) / 2,
                          power.bottom() + 6, QStringLiteral("POWER"), QColor(150, 153, 158));

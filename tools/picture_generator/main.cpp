@@ -9,20 +9,25 @@
 #include <cstdio>
 #include <vector>
 
+#include "layout.h"
 #include "pictures.h"
+#include "support/started_form.h"
 
 namespace {
 
 std::vector<NamedPicture> allPictures() {
+    // Every place comes from the window as its start-up leaves it.
+    const StartedForm started;
+    const layout::Layout l = layout::placesOf(started.form);
     std::vector<NamedPicture> all = {
         {"skin_mask.png", drawSkinMask()},
-        {"panel_sky.png", drawSkyPanel()},
-        {"panel_readout.png", drawReadoutPanel()},
-        {"panel_map_frame.png", drawMapFrame()},
-        {"panel_bottom_strip.png", drawBottomStrip()},
+        {"panel_sky.png", drawSkyPanel(l)},
+        {"panel_readout.png", drawReadoutPanel(l)},
+        {"panel_map_frame.png", drawMapFrame(l)},
+        {"panel_bottom_strip.png", drawBottomStrip(l)},
     };
     const std::vector<NamedPicture> buttons = drawButtons();
-    for (const auto& group : {drawStatusIcons(), buttons, drawDesignKeys(buttons), drawGlobeIcons()}) {
+    for (const auto& group : {drawStatusIcons(l), buttons, drawDesignKeys(buttons), drawGlobeIcons()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

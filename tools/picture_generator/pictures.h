@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "layout.h"
+
 // Every picture of the window, by the file name it is saved under.
 struct NamedPicture {
     QString fileName;
@@ -12,11 +14,11 @@ struct NamedPicture {
 };
 
 QImage drawSkinMask();
-QImage drawSkyPanel();
-QImage drawReadoutPanel();
-QImage drawMapFrame();
-QImage drawBottomStrip();
-std::vector<NamedPicture> drawStatusIcons();
+QImage drawSkyPanel(const layout::Layout& l);
+QImage drawReadoutPanel(const layout::Layout& l);
+QImage drawMapFrame(const layout::Layout& l);
+QImage drawBottomStrip(const layout::Layout& l);
+std::vector<NamedPicture> drawStatusIcons(const layout::Layout& l);
 std::vector<NamedPicture> drawButtons();
 std::vector<NamedPicture> drawDesignKeys(const std::vector<NamedPicture>& buttons);
 std::vector<NamedPicture> drawGlobeIcons();

@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "controls/glyphs.h"
 #include "dot_matrix.h"
 #include "layout.h"
 #include "metal.h"
@@ -9,57 +10,51 @@
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 104;
-
-void drawTag(QPainter& painter, int x, int y, const QString& text) {
+void drawTag(QPainter& painter, int x, int y, int height, const QString& text) {
     const int w = pixel_font::textWidth(text) + 4;
-    painter.fillRect(x, y, w, layout::kIconHeight, status_colours::kCyan);
+    painter.fillRect(x, y, w, height, status_colours::kCyan);
     pixel_font::drawText(painter, x + 2, y + 2, text, QColor(0, 0, 0));
 }
 
 }  // namespace
 
-QImage drawReadoutPanel() {
-    using namespace layout;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage drawReadoutPanel(const layout::Layout& l) {
+    using layout::onPanel;
+    const layout::Place& panel = l.readoutPanel;
+    QImage image(layout::px(panel.width), layout::px(panel.height), QImage::Format_RGB32);
     metal::fillBrushed(image, image.rect(), metal::plateColour(), 23);
     QPainter painter(&image);
     metal::raisedBevel(painter, image.rect());
 
-    const int left = px(kReadoutPanel.left);
-    const int top = px(kReadoutPanel.top);
-    const auto onStrip = [&](double dx, double dy) {
-        return QPoint(px(kReadoutPanel.left + dx) - left, px(kReadoutPanel.top + dy) - top);
-    };
-    const QPoint iconRow = onStrip(0, kIconTop);
-    const QPoint firstLat = onStrip(kLatCellLeft, kCellTop);
-    const QPoint firstLong = onStrip(kLongCellLeft, kCellTop);
+    // The fix icons stand in one row, and so do the cells.
+    const QRect iconRow = onPanel(panel, l.fixIcons.front());
+    const QRect firstLat = onPanel(panel, l.latitudeCells.front());
+    const QRect firstLong = onPanel(panel, l.longitudeCells.front());
+    const QRect lastLat = onPanel(panel, l.latitudeCells.back());
+    const QRect lastLong = onPanel(panel, l.longitudeCells.back());
 
     // The display strip: black glass from just above the icon row to just
     // below the cells, across both rows of cells.
     const QRect strip(QPoint(firstLat.x() - 8, iconRow.y() - 8),
-                      QPoint(onStrip(kLongCellLeft + kCellPitch * kLongCells, 0).x() + 4,
-                             firstLat.y() + dot_matrix::kGlyphHeight + 7));
+                      QPoint(lastLong.x() + lastLong.width() + 4, firstLat.y() + kGlyphHeightPx + 7));
     painter.fillRect(strip, QColor(0, 0, 0));
     metal::sunkBevel(painter, strip.adjusted(-2, -2, 2, 2));
 
-    drawTag(painter, firstLat.x(), iconRow.y(), QStringLiteral("LATITUDE"));
-    drawTag(painter, firstLong.x(), iconRow.y(), QStringLiteral("LONGITUDE"));
-    for (const Legend& legend : kLegends) {
-        const QPoint at = onStrip(legend.left, kIconTop);
-        status_colours::drawLegend(painter, QRect(at, QSize(legend.widthPx, kIconHeight)), legend.text,
-                                   status_colours::kUnlitRed, status_colours::kUnlitText);
+    drawTag(painter, firstLat.x(), iconRow.y(), iconRow.height(), QStringLiteral("LATITUDE"));
+    drawTag(painter, firstLong.x(), iconRow.y(), iconRow.height(), QStringLiteral("LONGITUDE"));
+    for (std::size_t i = 0; i < l.fixIcons.size(); ++i) {
+        status_colours::drawLegend(painter, onPanel(panel, l.fixIcons[i]),
+                                   QString::fromLatin1(status_colours::kLegends[i]), status_colours::kUnlitRed,
+                                   status_colours::kUnlitText);
     }
-    for (int i = 0; i < kLatCells; ++i) {
-        dot_matrix::drawBlankCell(painter, onStrip(kLatCellLeft + kCellPitch * i, kCellTop));
-    }
-    for (int i = 0; i < kLongCells; ++i) {
-        dot_matrix::drawBlankCell(painter, onStrip(kLongCellLeft + kCellPitch * i, kCellTop));
+    for (const auto* cells : {&l.latitudeCells, &l.longitudeCells}) {
+        for (const layout::Place& cell : *cells) {
+            dot_matrix::drawBlankCell(painter, onPanel(panel, cell).topLeft());
+        }
     }
 
     // A fine divider between the two read-outs.
-    const int latEnd = onStrip(kLatCellLeft + kCellPitch * (kLatCells - 1), 0).x() + dot_matrix::kGlyphWidth;
+    const int latEnd = lastLat.x() + kGlyphWidthPx;
     const int divider = (latEnd + firstLong.x()) / 2;
     painter.fillRect(divider, strip.top() + 3, 1, strip.height() - 6, QColor(40, 40, 44));
 

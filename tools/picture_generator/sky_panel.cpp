@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/control.h"
 #include "layout.h"
 #include "metal.h"
 #include "pictures.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 233;
 constexpr double kBezelPx = 97.0;
 constexpr double kDiscPx = 94.0;
 constexpr double kLabelGapPx = 101.0;
@@ -24,14 +23,24 @@ const QColor kSpokeGreen(0, 105, 0);
 const QColor kLabelGrey(190, 192, 196);
 const QColor kBoxGrey(118, 120, 124);
 
-void drawSkyDisc(QPainter& painter) {
-    using namespace layout;
+// The sky plot's centre in the twips of the panel, and its horizon's radius.
+struct Sky {
+    double centreX;
+    double centreY;
+    double radius;
+};
+
+Sky skyOf(const layout::Layout& l) {
+    return {l.skyCentreX - l.skyPanel.left, l.skyCentreY - l.skyPanel.top, l.skyRadius};
+}
+
+void drawSkyDisc(QPainter& painter, const Sky& sky) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     // Sky geometry in twips, scaled once, so the centre and horizon are exact.
-    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    const QPointF centre(kSkyCentreX, kSkyCentreY);
     const double t = kTwipsPerPixel;
+    painter.scale(1.0 / t, 1.0 / t);
+    const QPointF centre(sky.centreX, sky.centreY);
 
     QRadialGradient bezel(centre + QPointF(-40 * t, -50 * t), 170 * t);
     bezel.setColorAt(0.0, QColor(150, 153, 158));
@@ -48,27 +57,27 @@ void drawSkyDisc(QPainter& painter) {
     painter.setPen(pen);
     for (int azimuth = 0; azimuth < 360; azimuth += 30) {
         const double a = azimuth * std::numbers::pi / 180.0;
-        painter.drawLine(centre, centre + QPointF(std::sin(a), -std::cos(a)) * kSkyRadius);
+        painter.drawLine(centre, centre + QPointF(std::sin(a), -std::cos(a)) * sky.radius);
     }
     pen.setColor(kGridGreen);
     painter.setPen(pen);
     for (int elevation = 15; elevation < 90; elevation += 15) {
-        const double r = kSkyRadius * (90 - elevation) / 90.0;
+        const double r = sky.radius * (90 - elevation) / 90.0;
         painter.drawEllipse(centre, r, r);
     }
     pen.setColor(kHorizonGreen);
     painter.setPen(pen);
-    painter.drawEllipse(centre, kSkyRadius, kSkyRadius);
+    painter.drawEllipse(centre, sky.radius, sky.radius);
     painter.restore();
 }
 
 QString degrees(int value) { return QString::number(value) + QChar(u'\u00B0'); }
 
-void drawSkyLabels(QPainter& painter) {
-    using namespace layout;
-    const double cx = kSkyCentreX / kTwipsPerPixel;
-    const double cy = kSkyCentreY / kTwipsPerPixel;
-    const double horizon = kSkyRadius / kTwipsPerPixel;
+void drawSkyLabels(QPainter& painter, const Sky& sky) {
+    const double t = kTwipsPerPixel;
+    const double cx = sky.centreX / t;
+    const double cy = sky.centreY / t;
+    const double horizon = sky.radius / t;
     // Elevations just right of the north spoke, below each ring.
     for (int elevation = 15; elevation < 90; elevation += 15) {
         const double r = horizon * (90 - elevation) / 90.0;
@@ -99,15 +108,14 @@ void box(QPainter& painter, const QRect& rect) {
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
-void drawSignalList(QPainter& painter) {
-    using namespace layout;
+void drawSignalList(QPainter& painter, const layout::Layout& l) {
+    using layout::onPanel;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const int labelPx = px(kLabelSize);
-    for (int i = 0; i < kSignalRows; ++i) {
-        const QRect num = onPanel(kSkyPanel, kSatNumLeft, kSatNumTops[i], labelPx, labelPx);
-        const QRect bar = onPanel(kSkyPanel, kBarLeft, kBarTop0 + kRowPitch * i, px(kBarWidth), px(kBarHeight));
-        const QRect sig = onPanel(kSkyPanel, kSigLeft, kSigTop0 + kRowPitch * i, labelPx, labelPx);
+    for (const layout::SignalRow& row : l.signalRows) {
+        const QRect num = onPanel(l.skyPanel, row.number);
+        const QRect bar = onPanel(l.skyPanel, row.bar);
+        const QRect sig = onPanel(l.skyPanel, row.figure);
         const int top = std::min(bar.top(), sig.top()) - 1;
         // The small box holds the number label; the long one the bar and
         // the figure over it, with a pixel of black around the bar.
@@ -115,22 +123,22 @@ void drawSignalList(QPainter& painter) {
         box(painter, QRect(QPoint(bar.left() - 2, top), QPoint(bar.right() + 2, top + 14)));
     }
     painter.restore();
-    const QRect first = onPanel(kSkyPanel, kSatNumLeft, kSatNumTops[0], 1, 1);
-    const QRect firstBar = onPanel(kSkyPanel, kBarLeft, kBarTop0, 1, 1);
+    const QRect first = onPanel(l.skyPanel, l.signalRows.front().number);
+    const QRect firstBar = onPanel(l.skyPanel, l.signalRows.front().bar);
     pixel_font::drawText(painter, first.left() + 2, first.top() - 9, QStringLiteral("PRN"), kLabelGrey);
     pixel_font::drawText(painter, firstBar.left(), first.top() - 9, QStringLiteral("SIGNAL"), kLabelGrey);
 }
 
 }  // namespace
 
-QImage drawSkyPanel() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage drawSkyPanel(const layout::Layout& l) {
+    QImage image(layout::px(l.skyPanel.width), layout::px(l.skyPanel.height), QImage::Format_RGB32);
     metal::fillBrushed(image, image.rect(), metal::plateColour(), 11);
     QPainter painter(&image);
     metal::raisedBevel(painter, image.rect());
-    drawSkyDisc(painter);
-    drawSkyLabels(painter);
-    drawSignalList(painter);
+    drawSkyDisc(painter, skyOf(l));
+    drawSkyLabels(painter, skyOf(l));
+    drawSignalList(painter, l);
     for (const QPointF& at : {QPointF(8.5, 8.5), QPointF(391.5, 8.5), QPointF(8.5, 224.5), QPointF(391.5, 224.5)}) {
         metal::screw(painter, at, 4.0, 35.0);
     }

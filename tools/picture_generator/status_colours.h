@@ -16,6 +16,9 @@ inline const QColor kCyan(174, 255, 255);
 inline const QColor kUnlitRed(72, 0, 0);
 inline const QColor kUnlitText(22, 0, 0);
 
+/// The legends of the fix icons, in the order of layout::Layout::fixIcons.
+inline constexpr const char* kLegends[] = {"AUTO", "NO FIX", "2D", "3D", "DGPS FIX", "GPS FIX"};
+
 /// A block with the text centred in it, letters one pixel below the top
 /// margin so they sit in the middle of an 8-pixel row.
 inline void drawLegend(QPainter& painter, const QRect& rect, const QString& text, const QColor& back,

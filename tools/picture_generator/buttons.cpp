@@ -50,9 +50,9 @@ void indicatorBar(QPainter& painter, const QRect& rect, State state) {
     painter.fillRect(rect.left() + 1, rect.top() + rect.height() / 2, rect.width() - 2, 1, kLitCore);
 }
 
-QImage pageKey(const QString& label, State state) {
+QImage pageKey(const QSize& size, const QString& label, State state) {
     const bool pressed = state == State::Dwn;
-    QImage image = keyBody(35, 22, {QColor(104, 106, 112), QColor(52, 54, 58), 4.0}, pressed);
+    QImage image = keyBody(size.width(), size.height(), {QColor(104, 106, 112), QColor(52, 54, 58), 4.0}, pressed);
     QPainter painter(&image);
     const int drop = pressed ? 1 : 0;
     pixel_font::drawText(painter, (image.width() - pixel_font::textWidth(label)) / 2, 5 + drop, label,
@@ -77,7 +77,9 @@ void triangle(QPainter& painter, int baseX, int baseY, int depth, Points points,
     }
 }
 
-QImage arrowKey(int width, int height, Points points, State state) {
+QImage arrowKey(const QSize& size, Points points, State state) {
+    const int width = size.width();
+    const int height = size.height();
     const bool pressed = state == State::Dwn;
     QImage image = keyBody(width, height, {QColor(78, 80, 86), QColor(40, 41, 45), 2.5}, pressed);
     QPainter painter(&image);
@@ -92,9 +94,9 @@ QImage arrowKey(int width, int height, Points points, State state) {
     return image;
 }
 
-QImage powerKey(State state) {
+QImage powerKey(const QSize& size, State state) {
     const bool pressed = state == State::Dwn;
-    QImage image = keyBody(64, 44, {QColor(168, 170, 176), QColor(98, 100, 106), 6.0}, pressed);
+    QImage image = keyBody(size.width(), size.height(), {QColor(168, 170, 176), QColor(98, 100, 106), 6.0}, pressed);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double drop = pressed ? 1.0 : 0.0;
@@ -118,63 +120,65 @@ QImage powerKey(State state) {
 
 }  // namespace
 
-std::vector<NamedPicture> drawButtons() {
+std::vector<NamedPicture> drawButtons(const layout::Layout& l) {
     std::vector<NamedPicture> pictures;
+    const auto id = [](const QString& key) { return QStringLiteral("buttons/") + key; };
     const auto add = [&](const QString& key, const QImage& image) {
-        pictures.push_back({QStringLiteral("buttons/") + key + QStringLiteral(".png"), image});
+        pictures.push_back({id(key) + QStringLiteral(".png"), image});
     };
+    const auto size = [&](const QString& key) { return l.pictureSize(id(key).toStdString()); };
     const struct {
         const char* name;
         State state;
     } states[] = {{"Off", State::Off}, {"On", State::On}, {"Dwn", State::Dwn}};
-    for (const auto& s : states) {
-        add(QStringLiteral("Map") + QLatin1String(s.name), pageKey(QStringLiteral("MAP"), s.state));
-    }
-    for (const auto& s : states) {
-        add(QStringLiteral("SatP") + QLatin1String(s.name), pageKey(QStringLiteral("SAT P"), s.state));
-    }
-    for (const auto& s : states) {
-        add(QStringLiteral("Data") + QLatin1String(s.name), pageKey(QStringLiteral("DATA"), s.state));
+    const struct {
+        const char* key;
+        const char* label;
+    } pageKeys[] = {{"Map", "MAP"}, {"SatP", "SAT P"}, {"Data", "DATA"}};
+    for (const auto& k : pageKeys) {
+        for (const auto& s : states) {
+            const QString key = QLatin1String(k.key) + QLatin1String(s.name);
+            add(key, pageKey(size(key), QLatin1String(k.label), s.state));
+        }
     }
     const struct {
         const char* name;
-        int width;
-        int height;
         Points points;
     } arrows[] = {
-        {"Left", 14, 22, Points::Left},
-        {"Right", 15, 22, Points::Right},
-        {"Up", 22, 12, Points::Up},
-        {"Dwn", 22, 10, Points::Down},
+        {"Left", Points::Left},
+        {"Right", Points::Right},
+        {"Up", Points::Up},
+        {"Dwn", Points::Down},
     };
     for (const auto& a : arrows) {
         for (const auto& s : states) {
-            add(QLatin1String(a.name) + QLatin1String(s.name), arrowKey(a.width, a.height, a.points, s.state));
+            const QString key = QLatin1String(a.name) + QLatin1String(s.name);
+            add(key, arrowKey(size(key), a.points, s.state));
         }
     }
-    add(QStringLiteral("PowerOn"), powerKey(State::On));
-    add(QStringLiteral("PowerDwn"), powerKey(State::Dwn));
+    add(QStringLiteral("PowerOn"), powerKey(size(QStringLiteral("PowerOn")), State::On));
+    add(QStringLiteral("PowerDwn"), powerKey(size(QStringLiteral("PowerDwn")), State::Dwn));
     return pictures;
 }
 
-std::vector<NamedPicture> drawDesignKeys(const std::vector<NamedPicture>& buttons) {
+std::vector<NamedPicture> drawDesignKeys(const std::vector<NamedPicture>& buttons, const layout::Layout& l) {
     // The keys as the window is designed, before start-up gives them their
-    // first pictures: the unlit look; the SAT P key is one row shorter.
+    // first pictures: the unlit look, cut to the designed picture's size.
     const struct {
         const char* control;
         const char* key;
-        int heightPx;
     } keys[] = {
-        {"ibMap1", "MapOff", 22}, {"ibData", "DataOff", 22}, {"ibSatP", "SatPOff", 21}, {"ibLeft", "LeftOff", 22},
-        {"ibRight", "RightOff", 22}, {"ibUp", "UpOff", 12}, {"ibDwn", "DwnOff", 10},
+        {"ibMap1", "MapOff"}, {"ibData", "DataOff"}, {"ibSatP", "SatPOff"}, {"ibLeft", "LeftOff"},
+        {"ibRight", "RightOff"}, {"ibUp", "UpOff"}, {"ibDwn", "DwnOff"},
     };
     std::vector<NamedPicture> pictures;
     for (const auto& k : keys) {
+        const QString id = QStringLiteral("design/") + QLatin1String(k.control);
+        const QSize size = l.pictureSize(id.toStdString());
         const QString source = QStringLiteral("buttons/") + QLatin1String(k.key) + QStringLiteral(".png");
         for (const NamedPicture& b : buttons) {
             if (b.fileName == source) {
-                pictures.push_back({QStringLiteral("design/") + QLatin1String(k.control) + QStringLiteral(".png"),
-                                    b.image.copy(0, 0, b.image.width(), k.heightPx)});
+                pictures.push_back({id + QStringLiteral(".png"), b.image.copy(0, 0, size.width(), size.height())});
             }
         }
     }

@@ -20,9 +20,15 @@ std::vector<Place> placesOfAll(const Cells& cells) {
     return places;
 }
 
+void addPicture(Layout& l, const Picture& picture) {
+    if (!picture.empty()) {
+        l.pictureSizes[picture.id] = QSize(picture.widthPx, picture.heightPx);
+    }
+}
+
 }  // namespace
 
-Layout placesOf(const mainForm& form) {
+Layout placesOf(const mainForm& form, const mainForm& designed) {
     Layout l;
     l.skyPanel = placeOf(form.Image1);
     l.readoutPanel = placeOf(form.Image2);
@@ -48,6 +54,16 @@ Layout placesOf(const mainForm& form) {
     l.page = placeOf(form.pMap);
     l.pageKeys = {placeOf(form.ibMap1), placeOf(form.ibData), placeOf(form.ibSatP)};
     l.powerKey = placeOf(form.ibOnOff);
+
+    addPicture(l, form.formPicture);
+    for (std::size_t i = 1; i <= form.ilButtons.count(); ++i) {
+        addPicture(l, form.ilButtons.image(i).picture);
+    }
+    for (const ControlRef& ref : designed.windowControls.frontToBack()) {
+        if (ref.kind == ControlKind::picture || ref.kind == ControlKind::pictureButton) {
+            addPicture(l, static_cast<const PictureControl&>(*ref.control).picture());
+        }
+    }
     return l;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
+#include <map>
+#include <string>
 #include <vector>
 
 class mainForm;
@@ -54,9 +57,16 @@ struct Layout {
     Place page;                   // the map frame's page area
     std::vector<Place> pageKeys;  // MAP, DATA, SAT P
     Place powerKey;
+
+    /// Every picture the window names, by its id ("skin_mask",
+    /// "buttons/MapOff", "design/ibSatP" ...): its size in pixels.
+    std::map<std::string, QSize> pictureSizes;
+
+    QSize pictureSize(const std::string& id) const { return pictureSizes.at(id); }
 };
 
-/// The places of a form whose start-up has run.
-Layout placesOf(const mainForm& form);
+/// The places of a form whose start-up has run, and the pictures of the
+/// same form as designed.
+Layout placesOf(const mainForm& started, const mainForm& designed);
 
 }  // namespace layout

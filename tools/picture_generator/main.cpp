@@ -16,18 +16,20 @@
 namespace {
 
 std::vector<NamedPicture> allPictures() {
-    // Every place comes from the window as its start-up leaves it.
+    // Every place comes from the window as its start-up leaves it, and the
+    // keys' first pictures from the window as designed.
     const StartedForm started;
-    const layout::Layout l = layout::placesOf(started.form);
+    const FormFixture designed;
+    const layout::Layout l = layout::placesOf(started.form, designed.form);
     std::vector<NamedPicture> all = {
-        {"skin_mask.png", drawSkinMask()},
+        {"skin_mask.png", drawSkinMask(l)},
         {"panel_sky.png", drawSkyPanel(l)},
         {"panel_readout.png", drawReadoutPanel(l)},
         {"panel_map_frame.png", drawMapFrame(l)},
         {"panel_bottom_strip.png", drawBottomStrip(l)},
     };
-    const std::vector<NamedPicture> buttons = drawButtons();
-    for (const auto& group : {drawStatusIcons(l), buttons, drawDesignKeys(buttons), drawGlobeIcons()}) {
+    const std::vector<NamedPicture> buttons = drawButtons(l);
+    for (const auto& group : {drawStatusIcons(l), buttons, drawDesignKeys(buttons, l), drawGlobeIcons()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -13,12 +13,12 @@ struct NamedPicture {
     QImage image;
 };
 
-QImage drawSkinMask();
+QImage drawSkinMask(const layout::Layout& l);
 QImage drawSkyPanel(const layout::Layout& l);
 QImage drawReadoutPanel(const layout::Layout& l);
 QImage drawMapFrame(const layout::Layout& l);
 QImage drawBottomStrip(const layout::Layout& l);
 std::vector<NamedPicture> drawStatusIcons(const layout::Layout& l);
-std::vector<NamedPicture> drawButtons();
-std::vector<NamedPicture> drawDesignKeys(const std::vector<NamedPicture>& buttons);
+std::vector<NamedPicture> drawButtons(const layout::Layout& l);
+std::vector<NamedPicture> drawDesignKeys(const std::vector<NamedPicture>& buttons, const layout::Layout& l);
 std::vector<NamedPicture> drawGlobeIcons();

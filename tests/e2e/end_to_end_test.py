@@ -588,11 +588,16 @@ def main():
         check_data_page(keys, Window(x.screenshot(), (wx, wy)))
         # The box's text as the user can copy it; a sentence arriving between
         # the two keys may drop the selection, so a few tries.
+        # Each try waits for the copy to arrive rather than a fixed time, so a
+        # busy machine only makes the test slower.
         for _ in range(5):
             x.click(wx + px(PMAP[0] + PMAP[2] / 2), wy + px(PMAP[1] + PMAP[3] / 2))
             x.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
-            time.sleep(0.3)
+            end = time.monotonic() + 5
             text = x.clipboard()
+            while not block_in(text, block) and time.monotonic() < end:
+                time.sleep(0.1)
+                text = x.clipboard()
             if block_in(text, block):
                 break
         check_raw_sentences(keys, text, block)

@@ -147,13 +147,13 @@ OrbalinWindow::~OrbalinWindow() = default;
 void OrbalinWindow::TextBinding::show(const TextBox& box) {
     // Only a real change replaces the widget's text or moves its caret, so
     // what the user does in the box survives events that did not touch it.
-    const bool newText = box.text != shown;
+    const bool newText = box.text() != shown;
     if (newText) {
-        const QString now = toDisplayText(box.text);
+        const QString now = toDisplayText(box.text());
         if (!trimAndAppend(*edit, toDisplayText(shown), now)) {
             edit->setPlainText(now);
         }
-        shown = box.text;
+        shown = box.text();
     }
     if (newText || box.selStart != shownSelStart) {
         // Placing the caret lays the text out; a hidden box places it once it shows.
@@ -163,7 +163,7 @@ void OrbalinWindow::TextBinding::show(const TextBox& box) {
         }
         shownSelStart = box.selStart;
         QTextCursor caret = edit->textCursor();
-        caret.setPosition(displayPosition(box.text, box.selStart));
+        caret.setPosition(displayPosition(box.text(), box.selStart));
         edit->setTextCursor(caret);
         edit->ensureCursorVisible();
     }
@@ -204,8 +204,8 @@ void OrbalinWindow::createWidgets() {
         binding.edit = edit;
         connect(edit, &QPlainTextEdit::textChanged, this, [this, &binding, &box] {
             if (!m_syncing) {
-                box.text = fromDisplayText(binding.edit->toPlainText());
-                binding.shown = box.text;
+                box.textEdited(fromDisplayText(binding.edit->toPlainText()));
+                binding.shown = box.text();
             }
         });
     };

@@ -26,7 +26,7 @@ protected:
 
     // What the model's text shows as when a box is given it afresh.
     std::string modelText() {
-        const std::string& text = m_form->tbIncoming.text;
+        const std::string& text = m_form->tbIncoming.text();
         QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         reference.setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return reference.toPlainText().toLatin1().toStdString();
@@ -68,7 +68,7 @@ TEST_F(RawTextBox, FollowsEveryOtherChangeOfTheText) {
     for (int round = 0; round < 40; ++round) {
         for (const auto& s : steps) {
             if (!s.replaced.empty()) {
-                window.dispatch([&](mainForm& f) { f.tbIncoming.text = s.replaced; });
+                window.dispatch([&](mainForm& f) { f.tbIncoming.setText(s.replaced); });
             } else {
                 shellComm->deliver(s.arriving);
             }

@@ -80,25 +80,29 @@ struct Change {
 };
 
 // The widget takes the edit the model tells, and only that: a cut at the
-// front and an append at the end, each touching only its own lines.
+// front and an append at the end, each touching only its own lines; the
+// deliveries handled before one update of the widget come as one of each.
 TEST_F(RawTextBox, TakesTheEchosCutAndAppendAsTheyAre) {
     const std::string x2047(2047, 'x');
+    const int kSentenceLength = static_cast<int>(kSentence.size());
     const struct {
         const char* legend;
         std::string box;  // as the Send action leaves it
-        std::string arriving;
+        std::vector<std::string> deliveries;
         std::vector<Change> changes;
     } cases[] = {
-        {"below the cut: an append", "> start\r\n", kSentence + "$", {{8, 0, kShownSentence}}},
-        {"past the cut: a character off the front", "y" + x2047 + "x", kSentence + "$",
+        {"below the cut: an append", "> start\r\n", {kSentence + "$"}, {{8, 0, kShownSentence}}},
+        {"past the cut: a character off the front", "y" + x2047 + "x", {kSentence + "$"},
          {{0, 1, 0}, {2048, 0, kShownSentence}}},
-        {"a cut that splits a CR LF leaves its line break to the LF", "\r\n" + x2047, kSentence + "$",
+        {"a cut that splits a CR LF leaves its line break to the LF", "\r\n" + x2047, {kSentence + "$"},
          {{2048, 0, kShownSentence}}},
-        {"a cut through a whole CR LF", "\r\n" + x2047 + "x", kSentence + "$",
+        {"a cut through a whole CR LF", "\r\n" + x2047 + "x", {kSentence + "$"},
          {{0, 1, 0}, {2048, 0, kShownSentence}}},
-        {"a lone CR is a line break", "> start\r\n", "$GPTXT,\rA\r\n$", {{8, 0, 10}}},
-        {"the LF of a CR LF after its CR adds none", "> start\r", "\n" + kSentence + "$", {{8, 0, kShownSentence}}},
-        {"a CR alone before a CR LF", "> start\r\n", "$GPTXT,\r\r\n$", {{8, 0, 9}}},
+        {"a lone CR is a line break", "> start\r\n", {"$GPTXT,\rA\r\n$"}, {{8, 0, 10}}},
+        {"the LF of a CR LF after its CR adds none", "> start\r", {"\n" + kSentence + "$"}, {{8, 0, kShownSentence}}},
+        {"a CR alone before a CR LF", "> start\r\n", {"$GPTXT,\r\r\n$"}, {{8, 0, 9}}},
+        {"three deliveries, two sentences, two cuts", "y" + x2047 + "x", {kSentence, kSentence, kSentence},
+         {{0, 1 + kSentenceLength, 0}, {2048 - kSentenceLength, 0, 2 * kShownSentence}}},
     };
     for (const auto& c : cases) {
         RawTextBoxWindow w;
@@ -106,7 +110,12 @@ TEST_F(RawTextBox, TakesTheEchosCutAndAppendAsTheyAre) {
         std::vector<Change> changes;
         QObject::connect(w.box->document(), &QTextDocument::contentsChange,
                          [&](int position, int removed, int added) { changes.push_back({position, removed, added}); });
-        w.shellComm->deliver(c.arriving);
+        w.window.dispatch([&](mainForm& f) {
+            for (const std::string& delivery : c.deliveries) {
+                w.comm.pending = delivery;
+                f.MSComm1_OnComm();
+            }
+        });
         EXPECT_EQ(w.widgetText(), w.modelText()) << c.legend;
         EXPECT_EQ(changes, c.changes) << c.legend;
     }

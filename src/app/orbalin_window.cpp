@@ -10,13 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
-#include <QTextDocument>
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <limits>
 
 #include "detectable_auto_repeat.h"
 #include "key_codes.h"
@@ -43,63 +39,6 @@ void setColours(QWidget& widget, Colour back, Colour fore) {
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     widget.setPalette(palette);
-}
-
-// The shown text becomes now by cutting its front and appending, as the
-// echo changes it, where that is how now came about: laying out only the
-// new lines instead of the whole text. Returns whether it could.
-bool trimAndAppend(QPlainTextEdit& edit, const QString& before, const QString& now) {
-    // A document that can undo keeps every character it ever held; a lone
-    // CR is a line break of its own to the document. Keep to the plain case.
-    if (edit.isUndoRedoEnabled() || now.contains(u'\r') || before.contains(u'\r')) {
-        return false;
-    }
-    const QString probe = now.left(32);
-    if (probe.isEmpty()) {
-        return false;
-    }
-    // Repetitive text can make many false starts; past a few, a new text is cheaper.
-    qsizetype cut = before.indexOf(probe);
-    for (int tries = 0; cut >= 0 && tries < 16; cut = before.indexOf(probe, cut + 1), ++tries) {
-        const QStringView kept = QStringView(before).mid(cut);
-        if (kept.size() < probe.size() || !QStringView(now).startsWith(kept)) {
-            continue;
-        }
-        QTextCursor cursor(edit.document());
-        cursor.beginEditBlock();
-        cursor.setPosition(static_cast<int>(cut), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        // Moving to the end by position: moving by QTextCursor::End lays the text out.
-        cursor.setPosition(edit.document()->characterCount() - 1);
-        cursor.insertText(now.mid(kept.size()));
-        cursor.endEditBlock();
-        return true;
-    }
-    return false;
-}
-
-// The model keeps text as 8-bit bytes with CR LF line ends.
-QString toDisplayText(const std::string& text) {
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
-// Where a position in the model's text falls in the shown text; a
-// position beyond the end is the end.
-int displayPosition(const std::string& text, std::size_t position) {
-    position = std::min(position, text.size());
-    std::size_t lineEnds = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos && at + 1 < position;
-         at = text.find("\r\n", at + 2)) {
-        ++lineEnds;
-    }
-    return static_cast<int>(position - lineEnds);
-}
-
-std::string fromDisplayText(QString shown) {
-    shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return shown.toLatin1().toStdString();
 }
 
 QIcon globeIcon() {
@@ -144,31 +83,6 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
 
 OrbalinWindow::~OrbalinWindow() = default;
 
-void OrbalinWindow::TextBinding::show(const TextBox& box) {
-    // Only a real change replaces the widget's text or moves its caret, so
-    // what the user does in the box survives events that did not touch it.
-    const bool newText = box.text != shown;
-    if (newText) {
-        const QString now = toDisplayText(box.text);
-        if (!trimAndAppend(*edit, toDisplayText(shown), now)) {
-            edit->setPlainText(now);
-        }
-        shown = box.text;
-    }
-    if (newText || box.selStart != shownSelStart) {
-        // Placing the caret lays the text out; a hidden box places it once it shows.
-        if (!edit->isVisibleTo(edit->window())) {
-            shownSelStart = std::numeric_limits<std::size_t>::max();
-            return;
-        }
-        shownSelStart = box.selStart;
-        QTextCursor caret = edit->textCursor();
-        caret.setPosition(displayPosition(box.text, box.selStart));
-        edit->setTextCursor(caret);
-        edit->ensureCursorVisible();
-    }
-}
-
 void OrbalinWindow::createWidgets() {
     mainForm& f = *m_form;
 
@@ -199,18 +113,8 @@ void OrbalinWindow::createWidgets() {
     m_bStop->setFont(toQFont(f.bStop.font));
     m_bStop->setObjectName(QStringLiteral("bStop"));
 
-    // What the user types is the model's text.
-    auto bindText = [this](TextBinding& binding, QPlainTextEdit* edit, TextBox& box) {
-        binding.edit = edit;
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, &binding, &box] {
-            if (!m_syncing) {
-                box.text = fromDisplayText(binding.edit->toPlainText());
-                binding.shown = box.text;
-            }
-        });
-    };
-    bindText(m_incomingText, m_tbIncoming, f.tbIncoming);
-    bindText(m_sendText, m_tbSend, f.tbSend);
+    m_incomingText = std::make_unique<TextBoxMirror>(*m_tbIncoming, f.tbIncoming);
+    m_sendText = std::make_unique<TextBoxMirror>(*m_tbSend, f.tbSend);
 
     // The tab order of the description: Send, the send box, then the rest.
     setTabOrder(m_bSend, m_tbSend);
@@ -222,18 +126,17 @@ void OrbalinWindow::createWidgets() {
 
 void OrbalinWindow::syncWidgets() {
     const mainForm& f = *m_form;
-    m_syncing = true;
 
     const QPoint pMapOrigin = pixelRect(f.pMap).topLeft();
     placeWidget(*m_tbIncoming, f.tbIncoming, pMapOrigin);
     m_tbIncoming->setVisible(f.pMap.visible && f.tbIncoming.visible);
     setColours(*m_tbIncoming, f.tbIncoming.backColor, f.tbIncoming.foreColor);
-    m_incomingText.show(f.tbIncoming);
+    m_incomingText->show();
 
     placeWidget(*m_frame3, f.Frame3, QPoint(0, 0));
     placeWidget(*m_tbSend, f.tbSend, QPoint(0, 0));
     setColours(*m_tbSend, f.tbSend.backColor, f.tbSend.foreColor);
-    m_sendText.show(f.tbSend);
+    m_sendText->show();
     placeWidget(*m_bSend, f.bSend, QPoint(0, 0));
     m_bSend->setEnabled(f.bSend.enabled);
 
@@ -241,8 +144,6 @@ void OrbalinWindow::syncWidgets() {
     m_bStart->setEnabled(f.bStart.enabled);
     placeWidget(*m_bStop, f.bStop, QPoint(0, 0));
     m_bStop->setEnabled(f.bStop.enabled);
-
-    m_syncing = false;
 }
 
 void OrbalinWindow::connectEvents() {

@@ -14,6 +14,7 @@
 #include "qt_clock.h"
 #include "qt_window_host.h"
 #include "shell_comm_control.h"
+#include "text_box_mirror.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -93,17 +94,8 @@ private:
     QPushButton* m_bSend = nullptr;
     QPushButton* m_bStart = nullptr;
     QPushButton* m_bStop = nullptr;
-    bool m_syncing = false;  // widget updates made by syncWidgets, not by the user
-
-    /// A text box's widget and the model text and caret it shows.
-    struct TextBinding {
-        QPlainTextEdit* edit = nullptr;
-        std::string shown;
-        std::size_t shownSelStart = 0;
-        void show(const TextBox& box);
-    };
-    TextBinding m_incomingText;
-    TextBinding m_sendText;
+    std::unique_ptr<TextBoxMirror> m_incomingText;
+    std::unique_ptr<TextBoxMirror> m_sendText;
 
     KeyPath m_keyPath;
 

@@ -66,8 +66,8 @@ void mainForm::bStop_Click() {
 }
 
 void mainForm::bSend_Click() {
-    const std::string line = toUpperLatin1(GlobalFuncs::trimBlanks(tbSend.text)) + "\r\n";
-    tbIncoming.text = line;
+    const std::string line = toUpperLatin1(GlobalFuncs::trimBlanks(tbSend.text())) + "\r\n";
+    tbIncoming.setText(line);
     if (!m_services.comm.PortOpen()) {
         writeMessage("the port is closed; nothing was sent");
         return;
@@ -86,11 +86,11 @@ void mainForm::MSComm1_OnComm() {
         // The echo: the box is cut to its newest 2048 characters before the
         // sentence goes on its end, where the caret follows it.
         constexpr std::size_t kEchoKept = 2048;
-        if (tbIncoming.text.size() > kEchoKept) {
-            tbIncoming.text.erase(0, tbIncoming.text.size() - kEchoKept);
+        if (tbIncoming.text().size() > kEchoKept) {
+            tbIncoming.cutFront(tbIncoming.text().size() - kEchoKept);
         }
-        tbIncoming.text += vars.nmeaSentence;
-        tbIncoming.selStart = tbIncoming.text.size();
+        tbIncoming.append(vars.nmeaSentence);
+        tbIncoming.selStart = tbIncoming.text().size();
         parseNMEA(vars.nmeaSentence);
     }
 }

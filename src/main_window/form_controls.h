@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -70,13 +71,37 @@ struct PushButton : ControlBase, Focusable {
     Font font;
 };
 
+/// How a text box's text changed since the window last showed it. Cuts come
+/// off the front and appends go on the end, as the echo makes them, so any
+/// number of them is one cut and one append; anything else is a new text.
+struct TextEdit {
+    bool newText = false;      // the whole text is to be shown afresh
+    std::size_t cut = 0;       // characters gone from the front of what was shown
+    std::size_t appended = 0;  // characters at the end not shown yet
+    bool operator==(const TextEdit&) const = default;
+};
+
 struct TextBox : ControlBase, Focusable {
-    std::string text;
     std::size_t selStart = 0;  // the caret, as a position in text
     bool multiLine = false;
     Colour backColor = rgb(255, 255, 255);
     Colour foreColor = 0;
     Font font;
+
+    const std::string& text() const { return m_text; }
+    /// A new text.
+    void setText(std::string text);
+    /// Drops the first count characters, or all when there are fewer.
+    void cutFront(std::size_t count);
+    void append(std::string_view text);
+    /// The user's own edit, which the window shows already.
+    void textEdited(std::string text);
+    /// What changed since the last call; the window shows the text as it is then.
+    TextEdit takeEdit() { return std::exchange(m_edit, {}); }
+
+private:
+    std::string m_text;
+    TextEdit m_edit;
 };
 
 /// A frame holding other controls, with a caption on its top edge.

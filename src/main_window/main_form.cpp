@@ -11,6 +11,6 @@ mainForm::mainForm(FormServices services, std::string programFolder)
 }
 
 void mainForm::writeMessage(const std::string& text) {
-    tbIncoming.text += "> " + text + "\r\n";
-    tbIncoming.selStart = tbIncoming.text.size();  // the line shows
+    tbIncoming.append("> " + text + "\r\n");
+    tbIncoming.selStart = tbIncoming.text().size();  // the line shows
 }

@@ -137,7 +137,7 @@ void mainForm::Form_Load() {
     windowControls.sendToBack(&Image2);
     pMapControls.bringToFront(&tbIncoming);
 
-    tbIncoming.text = "> No incoming data. Please make sure your GPS receiver is connected.\r\n";
+    tbIncoming.setText("> No incoming data. Please make sure your GPS receiver is connected.\r\n");
     // What the readers left out and what kept the map from being shown,
     // where the user sees it.
     for (const std::string* line : {&vars.mapIndexNote, &vars.configNote, &vars.mapProblem}) {

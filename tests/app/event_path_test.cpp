@@ -46,7 +46,7 @@ TEST_F(EventPath, PushButtonsWorkTheSerialLink) {
     EXPECT_TRUE(button("bStop")->isEnabled()) << "the widget follows the model";
     EXPECT_FALSE(button("bStart")->isEnabled());
 
-    window.form().tbSend.text = "  pmtk101 ";
+    window.form().tbSend.setText("  pmtk101 ");
     button("bSend")->click();
     EXPECT_EQ(comm.written.back(), "PMTK101\r\n");
 
@@ -71,12 +71,12 @@ TEST_F(EventPath, ATimerTickReachesTheModel) {
 }
 
 TEST_F(EventPath, AnExceptionInAHandlerBecomesOneLineAndTheProgramGoesOn) {
-    window.dispatch([](mainForm& f) { f.tbIncoming.text = "before\r\n"; });
+    window.dispatch([](mainForm& f) { f.tbIncoming.setText("before\r\n"); });
     window.dispatch([](mainForm& f) {
         f.imgAUTO.visible = true;
         throw std::out_of_range("array::at: __n (which is 12) >= _Nm (which is 12)");
     });
-    EXPECT_EQ(window.form().tbIncoming.text,
+    EXPECT_EQ(window.form().tbIncoming.text(),
               "before\r\n> internal error: array::at: __n (which is 12) >= _Nm (which is 12)\r\n");
     EXPECT_TRUE(window.form().imgAUTO.visible) << "what the handler did before it failed stands";
 

@@ -141,7 +141,7 @@ TEST_F(MouseAndKeys, InTheSendBoxOnlyTheArrowsReachTheForm) {
         key(QEvent::KeyRelease, code, letter);
     }
     EXPECT_EQ(send->toPlainText(), QStringLiteral("sdPm"));
-    EXPECT_EQ(form.tbSend.text, "sdPm");
+    EXPECT_EQ(form.tbSend.text(), "sdPm");
     EXPECT_EQ(unloaded, 0);
     EXPECT_EQ(form.vars.curPage, 0);
     EXPECT_FALSE(form.vars.showSatProj);

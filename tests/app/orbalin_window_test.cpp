@@ -114,7 +114,7 @@ TEST_F(WindowTest, AMapScrolledWithinItsViewportRepaintsTheViewport) {
 TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     mainForm& form = window.form();
     form.tbIncoming.visible = true;
-    form.tbIncoming.text = "> line one\r\n$GPGGA,1\r\n";
+    form.tbIncoming.setText("> line one\r\n$GPGGA,1\r\n");
     form.bStop.enabled = true;
     window.dispatch([](mainForm&) {});
     const auto* incoming = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
@@ -128,7 +128,7 @@ TEST_F(WindowTest, RealWidgetsFollowTheirModel) {
     auto* send = window.findChild<QPlainTextEdit*>(QStringLiteral("tbSend"));
     ASSERT_NE(send, nullptr);
     send->setPlainText(QStringLiteral("PMTK101"));
-    EXPECT_EQ(form.tbSend.text, "PMTK101");
+    EXPECT_EQ(form.tbSend.text(), "PMTK101");
 }
 
 TEST_F(WindowTest, TheRawTextBoxFollowsItsCaret) {
@@ -139,7 +139,7 @@ TEST_F(WindowTest, TheRawTextBoxFollowsItsCaret) {
     for (int i = 0; i < 40; ++i) {
         text += "$GPGSV,3,1,11,03,03,111,00*74\r\n";
     }
-    form.tbIncoming.text = text;
+    form.tbIncoming.setText(text);
     form.tbIncoming.selStart = text.size();
     window.dispatch([](mainForm&) {});
     const auto* incoming = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));

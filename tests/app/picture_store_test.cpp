@@ -146,7 +146,7 @@ TEST(PictureStore, AMapPictureThatIsANamedPipeLeavesTheViewportBlackWithOneLine)
     const mainForm& form = window->form();
     EXPECT_FALSE(form.imgMap.visible);
     EXPECT_TRUE(form.imgMap.picture().empty());
-    EXPECT_EQ(form.tbIncoming.text, "> No incoming data. Please make sure your GPS receiver is connected.\r\n"
+    EXPECT_EQ(form.tbIncoming.text(), "> No incoming data. Please make sure your GPS receiver is connected.\r\n"
                                     "> Map picture " + fifo + " cannot be read (it is not a regular file); the map "
                                     "page stays empty.\r\n");
 }

@@ -192,8 +192,8 @@ protected:
 
 TEST_F(PtyWindow, SendWritesTheExactLine) {
     window->dispatch([](mainForm& f) { f.bStart_Click(); });
-    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
-    form().tbSend.text = "  $pmtk 101*32 ";
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text();
+    form().tbSend.setText("  $pmtk 101*32 ");
     window->dispatch([](mainForm& f) { f.bSend_Click(); });
     std::string written;
     EXPECT_TRUE(waitFor([&] {
@@ -201,20 +201,20 @@ TEST_F(PtyWindow, SendWritesTheExactLine) {
         return written.size() >= 14;
     }));
     EXPECT_EQ(written, "$PMTK 101*32\r\n");
-    EXPECT_EQ(form().tbIncoming.text, "$PMTK 101*32\r\n");
+    EXPECT_EQ(form().tbIncoming.text(), "$PMTK 101*32\r\n");
 }
 
 TEST_F(PtyWindow, ReceivedSentencesReachTheModelInOrder) {
     window->dispatch([](mainForm& f) { f.bStart_Click(); });
-    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
-    form().tbIncoming.text.clear();
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text();
+    form().tbIncoming.setText("");
     const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
     const std::string gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
     ASSERT_TRUE(pty.write(gga.substr(0, 20)));
     ASSERT_TRUE(waitFor([&] { return form().vars.rxBuffer.text().size() == 20; }));
     ASSERT_TRUE(pty.write(gga.substr(20) + gsa + "$GPRMC,1"));
-    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text.size() == gga.size() + gsa.size(); }));
-    EXPECT_EQ(form().tbIncoming.text, gga + gsa);
+    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text().size() == gga.size() + gsa.size(); }));
+    EXPECT_EQ(form().tbIncoming.text(), gga + gsa);
     EXPECT_EQ(form().vars.rxBuffer.text(), "$GPRMC,1");
     EXPECT_TRUE(form().vars.hasFix);
     EXPECT_EQ(form().vars.usedSats, "|4||5||9||12||24|");
@@ -225,10 +225,10 @@ TEST_F(PtyPort, StartingWithOneAndAHalfStopBitsSaysOneIsUsed) {
     folder.write("Orbalin.cfg", "COMSETTING=4800,N,8,1.5\r\n");
     OrbalinWindow w(QString::fromStdString(folder.path().string()),
                     std::make_unique<QtCommControl>(folder.path().string()));
-    ASSERT_TRUE(w.form().bStop.enabled) << w.form().tbIncoming.text;
+    ASSERT_TRUE(w.form().bStop.enabled) << w.form().tbIncoming.text();
     EXPECT_EQ((pty.settings().c_cflag & CSTOPB), 0u);
     const std::string line = "> " + com1Label() + ": 1.5 stop bits are not available, so the port uses 1 stop bit\r\n";
-    const std::string& text = w.form().tbIncoming.text;
+    const std::string& text = w.form().tbIncoming.text();
     ASSERT_GE(text.size(), line.size()) << text;
     EXPECT_EQ(text.substr(text.size() - line.size()), line) << text;
     EXPECT_EQ(text.find(line), text.size() - line.size()) << "once";
@@ -265,9 +265,9 @@ TEST_F(PtyPort, AFailedOpenWritesOneLine) {
         OrbalinWindow w(QString::fromStdString(c.folder), std::make_unique<QtCommControl>(c.folder));
         w.form().vars.comPort = c.port;
         w.form().vars.comSettings = c.settings;
-        const std::string before = w.form().tbIncoming.text;
+        const std::string before = w.form().tbIncoming.text();
         w.dispatch([](mainForm& f) { f.bStart_Click(); });
-        EXPECT_EQ(w.form().tbIncoming.text, before + c.line) << c.legend;
+        EXPECT_EQ(w.form().tbIncoming.text(), before + c.line) << c.legend;
         EXPECT_TRUE(w.form().bStart.enabled) << c.legend;
         EXPECT_FALSE(w.form().bStop.enabled) << c.legend;
     }
@@ -275,12 +275,12 @@ TEST_F(PtyPort, AFailedOpenWritesOneLine) {
 
 TEST_F(PtyWindow, TheOtherEndHangingUpWritesOneLineAndClosesThePort) {
     window->dispatch([](mainForm& f) { f.bStart_Click(); });
-    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text;
-    const std::string before = form().tbIncoming.text;
+    ASSERT_TRUE(form().bStop.enabled) << form().tbIncoming.text();
+    const std::string before = form().tbIncoming.text();
     pty.hangUp();
-    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text != before; }));
+    ASSERT_TRUE(waitFor([&] { return form().tbIncoming.text() != before; }));
     const std::string line = "> " + com1Label() + ": the device can no longer be read; the port is closed\r\n";
-    EXPECT_EQ(form().tbIncoming.text, before + line);
+    EXPECT_EQ(form().tbIncoming.text(), before + line);
     EXPECT_TRUE(form().bStart.enabled);
     EXPECT_FALSE(form().bStop.enabled);
     // Nothing more comes of it.
@@ -288,7 +288,7 @@ TEST_F(PtyWindow, TheOtherEndHangingUpWritesOneLineAndClosesThePort) {
         QCoreApplication::processEvents();
         usleep(1000);
     }
-    EXPECT_EQ(form().tbIncoming.text, before + line);
+    EXPECT_EQ(form().tbIncoming.text(), before + line);
 }
 
 }  // namespace

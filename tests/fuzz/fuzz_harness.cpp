@@ -71,8 +71,8 @@ std::optional<std::string> receive(std::string_view bytes) {
         if (vars.nmeaSentence.size() > SentenceFraming::kCapacity) {
             return "sentence of " + std::to_string(vars.nmeaSentence.size());
         }
-        if (fx.form.tbIncoming.text.size() > 2048 + vars.nmeaSentence.size()) {
-            return "echo of " + std::to_string(fx.form.tbIncoming.text.size());
+        if (fx.form.tbIncoming.text().size() > 2048 + vars.nmeaSentence.size()) {
+            return "echo of " + std::to_string(fx.form.tbIncoming.text().size());
         }
         fx.clock.now = (fx.clock.now + 1) % 86400;
         fx.form.Timer1_Timer();

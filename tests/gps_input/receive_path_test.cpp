@@ -31,7 +31,7 @@ class ReceivePath : public ::testing::Test {
 protected:
     StartedForm fx;
     mainForm& form = fx.form;
-    const std::string startUp = form.tbIncoming.text;  // the start-up's line, before any echo
+    const std::string startUp = form.tbIncoming.text();  // the start-up's line, before any echo
 
     void deliver(const std::string& text) {
         fx.comm.pending = text;
@@ -46,20 +46,20 @@ TEST_F(ReceivePath, ActsOnCode2Only) {
         deliver(kGga + kGsa);
         EXPECT_EQ(fx.comm.reads, 0) << code;
         EXPECT_EQ(form.vars.rxBuffer.text(), "") << code;
-        EXPECT_EQ(form.tbIncoming.text, startUp) << code;
+        EXPECT_EQ(form.tbIncoming.text(), startUp) << code;
         fx.comm.pending.clear();
     }
     fx.comm.event = CommControl::kEvReceive;
     deliver(kGga + kGsa);
     EXPECT_EQ(fx.comm.reads, 1);
-    EXPECT_EQ(form.tbIncoming.text, startUp + kGga);
+    EXPECT_EQ(form.tbIncoming.text(), startUp + kGga);
 }
 
 TEST_F(ReceivePath, EverySentenceIsEchoedAndInterpretedInTheSameEvent) {
     // The end of one sentence, three whole ones and the start of a fifth.
     deliver("9,M,,*47\r\n" + kGsv + kGga + kGsa + "$GPRMC,12");
-    EXPECT_EQ(form.tbIncoming.text, startUp + "9,M,,*47\r\n" + kGsv + kGga + kGsa);
-    EXPECT_EQ(form.tbIncoming.selStart, form.tbIncoming.text.size());
+    EXPECT_EQ(form.tbIncoming.text(), startUp + "9,M,,*47\r\n" + kGsv + kGga + kGsa);
+    EXPECT_EQ(form.tbIncoming.selStart, form.tbIncoming.text().size());
     EXPECT_EQ(form.vars.nmeaSentence, kGsa);
     EXPECT_EQ(form.vars.rxBuffer.text(), "$GPRMC,12");
     EXPECT_EQ(form.vars.satsInView, 2);
@@ -71,14 +71,14 @@ TEST_F(ReceivePath, EverySentenceIsEchoedAndInterpretedInTheSameEvent) {
 
 TEST_F(ReceivePath, ASentenceWaitsForTheNextDollar) {
     deliver(kGga);
-    EXPECT_EQ(form.tbIncoming.text, startUp);
+    EXPECT_EQ(form.tbIncoming.text(), startUp);
     EXPECT_FALSE(form.vars.hasFix);
     EXPECT_EQ(form.vars.nmeaSentence, "");
     deliver("$");
-    EXPECT_EQ(form.tbIncoming.text, startUp + kGga);
+    EXPECT_EQ(form.tbIncoming.text(), startUp + kGga);
     EXPECT_TRUE(form.vars.hasFix);
     deliver("$");  // two in a row: the first is a sentence of its own
-    EXPECT_EQ(form.tbIncoming.text, startUp + kGga + "$");
+    EXPECT_EQ(form.tbIncoming.text(), startUp + kGga + "$");
     EXPECT_EQ(form.vars.nmeaSentence, "$");
     EXPECT_EQ(form.vars.rxBuffer.text(), "$");
 }
@@ -89,26 +89,29 @@ TEST_F(ReceivePath, TheEchoKeepsTheLast2048CharactersBeforeEachAppend) {
         const char* legend;
         std::string box;
         std::string expected;
+        std::size_t cut;  // as the box tells the window
     } cases[] = {
-        {"2048: nothing is cut", kept, kept + kGga},
-        {"2049: the first character goes", "y" + kept, kept + kGga},
-        {"much more: the newest 2048 stay", std::string(5000, 'y') + kept, kept + kGga},
-        {"empty", "", kGga},
+        {"2048: nothing is cut", kept, kept + kGga, 0},
+        {"2049: the first character goes", "y" + kept, kept + kGga, 1},
+        {"much more: the newest 2048 stay", std::string(5000, 'y') + kept, kept + kGga, 5000},
+        {"empty", "", kGga, 0},
     };
     for (const auto& c : cases) {
         StartedForm f;
-        f.form.tbIncoming.text = c.box;
+        f.form.tbIncoming.setText(c.box);
+        f.form.tbIncoming.takeEdit();
         f.comm.pending = kGga + "$";
         f.form.MSComm1_OnComm();
-        EXPECT_EQ(f.form.tbIncoming.text, c.expected) << c.legend;
+        EXPECT_EQ(f.form.tbIncoming.text(), c.expected) << c.legend;
         EXPECT_EQ(f.form.tbIncoming.selStart, c.expected.size()) << c.legend;
+        EXPECT_EQ(f.form.tbIncoming.takeEdit(), (TextEdit{.cut = c.cut, .appended = kGga.size()})) << c.legend;
     }
     // Held at 2048 plus the newest sentence, sentence after sentence.
     for (int i = 0; i < 100; ++i) {
         deliver(kGsa);
-        EXPECT_LE(form.tbIncoming.text.size(), 2048 + kGsa.size());
+        EXPECT_LE(form.tbIncoming.text().size(), 2048 + kGsa.size());
     }
-    EXPECT_EQ(form.tbIncoming.text.substr(form.tbIncoming.text.size() - kGsa.size()), kGsa);
+    EXPECT_EQ(form.tbIncoming.text().substr(form.tbIncoming.text().size() - kGsa.size()), kGsa);
 }
 
 TEST_F(ReceivePath, TextFromBeforeStopJoinsTextAfterListen) {
@@ -118,7 +121,7 @@ TEST_F(ReceivePath, TextFromBeforeStopJoinsTextAfterListen) {
     form.bStart_Click();
     deliver("07.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n$GPGSA");
     EXPECT_EQ(form.vars.nmeaSentence, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
-    EXPECT_EQ(form.tbIncoming.text, startUp + kGsv + form.vars.nmeaSentence);
+    EXPECT_EQ(form.tbIncoming.text(), startUp + kGsv + form.vars.nmeaSentence);
     EXPECT_TRUE(form.vars.hasFix);
     EXPECT_NEAR(form.vars.curLong, 11.516667, 5e-7);
 }
@@ -128,7 +131,7 @@ TEST_F(ReceivePath, TextWithoutADollarStaysBounded) {
         deliver(std::string(97, static_cast<char>('a' + i % 26)));
         EXPECT_LE(form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity);
     }
-    EXPECT_EQ(form.tbIncoming.text, startUp);
+    EXPECT_EQ(form.tbIncoming.text(), startUp);
     deliver(kGga + "$");  // the newest part of the noise, then real sentences again
     EXPECT_EQ(form.vars.nmeaSentence, kGga);
     EXPECT_TRUE(form.vars.hasFix);
@@ -153,9 +156,9 @@ TEST_F(ReceivePath, AnyTextLeavesTheFormSound) {
         at += size;
         ASSERT_NO_THROW(form.MSComm1_OnComm()) << "after " << at;
         ASSERT_LE(form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity);
-        ASSERT_LE(form.tbIncoming.text.size(), 2048 + SentenceFraming::kCapacity);
+        ASSERT_LE(form.tbIncoming.text().size(), 2048 + SentenceFraming::kCapacity);
     }
-    EXPECT_GT(form.tbIncoming.text.size(), 0u);
+    EXPECT_GT(form.tbIncoming.text().size(), 0u);
 }
 
 // --- Real receivers, replayed through the receive path.
@@ -266,9 +269,9 @@ TEST_P(Replay, UnevenChunksDriveTheDisplaysAsTheSentencesSay) {
             ASSERT_DOUBLE_EQ(form.vars.curLat, expected.position->first) << "after " << delivered;
             ASSERT_DOUBLE_EQ(form.vars.curLong, expected.position->second) << "after " << delivered;
         }
-        ASSERT_LE(form.tbIncoming.text.size(), 2048 + longest);
+        ASSERT_LE(form.tbIncoming.text().size(), 2048 + longest);
     }
-    EXPECT_EQ(form.tbIncoming.text.substr(form.tbIncoming.text.size() - form.vars.nmeaSentence.size()),
+    EXPECT_EQ(form.tbIncoming.text().substr(form.tbIncoming.text().size() - form.vars.nmeaSentence.size()),
               form.vars.nmeaSentence);
 
     ASSERT_TRUE(expected.inView);

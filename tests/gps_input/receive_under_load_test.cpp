@@ -25,7 +25,7 @@ std::string snapshot(const mainForm& form) {
     const GlobalVars& v = form.vars;
     out << "rxBuffer " << v.rxBuffer.text() << "\nsentence " << v.nmeaSentence << "\nGSV time "
         << v.lastGSVTime.value_or(-1) << "\nin view " << v.satsInView << "\nfix " << v.hasFix << "\nused "
-        << v.usedSats << "\nposition " << v.curLat << " " << v.curLong << "\necho " << form.tbIncoming.text
+        << v.usedSats << "\nposition " << v.curLat << " " << v.curLong << "\necho " << form.tbIncoming.text()
         << "\ncaret " << form.tbIncoming.selStart << "\n";
     for (std::size_t i = 0; i < 12; ++i) {
         const auto& sky = form.Satellite[i];
@@ -60,7 +60,7 @@ std::string replay(const std::string& text, const std::vector<std::size_t>& size
         at += size;
         form.MSComm1_OnComm();
         EXPECT_LE(form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity) << legend << " after " << at;
-        EXPECT_LE(form.tbIncoming.text.size(), kEchoKept + form.vars.nmeaSentence.size()) << legend << " after " << at;
+        EXPECT_LE(form.tbIncoming.text().size(), kEchoKept + form.vars.nmeaSentence.size()) << legend << " after " << at;
     }
     return snapshot(form);
 }
@@ -107,7 +107,7 @@ std::size_t feedBounded(StartedForm& fx, Next next, const char* legend) {
         form.MSComm1_OnComm();
         longest = std::max(longest, form.vars.nmeaSentence.size());
         const std::size_t buffered = form.vars.rxBuffer.text().size();
-        const std::size_t echoed = form.tbIncoming.text.size();
+        const std::size_t echoed = form.tbIncoming.text().size();
         if (buffered > SentenceFraming::kCapacity || echoed > kEchoKept + form.vars.nmeaSentence.size() ||
             form.vars.nmeaSentence.size() > SentenceFraming::kCapacity) {
             ADD_FAILURE() << legend << " after " << fed + kChunk << " bytes: buffer " << buffered << ", echo " << echoed
@@ -120,7 +120,7 @@ std::size_t feedBounded(StartedForm& fx, Next next, const char* legend) {
 
 TEST(ReceiveBounds, TextWithoutADollarKeepsOnlyItsNewestPart) {
     StartedForm fx;
-    const std::string startUp = fx.form.tbIncoming.text;
+    const std::string startUp = fx.form.tbIncoming.text();
     std::string chunk = noise(1);
     std::replace(chunk.begin(), chunk.end(), '$', '#');
     feedBounded(fx, [&] {
@@ -129,7 +129,7 @@ TEST(ReceiveBounds, TextWithoutADollarKeepsOnlyItsNewestPart) {
     }, "no dollar");
     EXPECT_EQ(fx.form.vars.rxBuffer.text().size(), SentenceFraming::kCapacity);
     EXPECT_EQ(fx.form.vars.rxBuffer.text(), chunk.substr(kChunk - SentenceFraming::kCapacity));
-    EXPECT_EQ(fx.form.tbIncoming.text, startUp);
+    EXPECT_EQ(fx.form.tbIncoming.text(), startUp);
 }
 
 TEST(ReceiveBounds, BinaryNoiseKeepsTheBufferAndTheEchoInBounds) {
@@ -141,7 +141,7 @@ TEST(ReceiveBounds, BinaryNoiseKeepsTheBufferAndTheEchoInBounds) {
         return chunk;
     }, "noise");
     EXPECT_GT(longest, 0u);
-    EXPECT_GT(fx.form.tbIncoming.text.size(), kEchoKept);
+    EXPECT_GT(fx.form.tbIncoming.text().size(), kEchoKept);
 }
 
 TEST(ReceiveBounds, EndlessSentencesAreCutAtTheBufferSize) {

@@ -25,7 +25,7 @@ TEST_F(SerialLink, ListenOpensTheConfiguredPortInOrder) {
     EXPECT_EQ(fx.comm.calls, (Calls{"CommPort=1", "Settings=4800,N,8,1", "RThreshold=1", "PortOpen=true", "InputMode=0"}));
     EXPECT_TRUE(fx.comm.PortOpen());
     expectButtons(true);
-    EXPECT_EQ(form.tbIncoming.text, "");
+    EXPECT_EQ(form.tbIncoming.text(), "");
 
     FormFixture other;
     other.form.vars.comPort = 3;
@@ -50,7 +50,7 @@ TEST_F(SerialLink, AFailedOpenLeavesThePortClosedAndSaysWhy) {
     };
     for (const auto& c : cases) {
         FormFixture f;
-        f.form.tbIncoming.text = "> start\r\n";
+        f.form.tbIncoming.setText("> start\r\n");
         f.comm.openFailure = c.failure;
         f.form.bStart_Click();
         EXPECT_EQ(f.comm.calls, (Calls{"CommPort=1", "Settings=4800,N,8,1", "RThreshold=1", "PortOpen=true"}))
@@ -58,19 +58,19 @@ TEST_F(SerialLink, AFailedOpenLeavesThePortClosedAndSaysWhy) {
         EXPECT_FALSE(f.comm.PortOpen()) << c.legend;
         EXPECT_TRUE(f.form.bStart.enabled) << c.legend;
         EXPECT_FALSE(f.form.bStop.enabled) << c.legend;
-        EXPECT_EQ(f.form.tbIncoming.text, "> start\r\n" + c.line) << c.legend;
-        EXPECT_EQ(f.form.tbIncoming.selStart, f.form.tbIncoming.text.size()) << c.legend;
+        EXPECT_EQ(f.form.tbIncoming.text(), "> start\r\n" + c.line) << c.legend;
+        EXPECT_EQ(f.form.tbIncoming.selStart, f.form.tbIncoming.text().size()) << c.legend;
     }
 }
 
 TEST_F(SerialLink, AnOpenThatCannotSetEverythingSaysSo) {
     fx.comm.note = "/dev/ttyS0: 1.5 stop bits are not available, so the port uses 1 stop bit";
-    form.tbIncoming.text = "> start\r\n";
+    form.tbIncoming.setText("> start\r\n");
     form.bStart_Click();
     expectButtons(true);
     EXPECT_EQ(fx.comm.calls.back(), "InputMode=0");
-    EXPECT_EQ(form.tbIncoming.text, "> start\r\n> " + fx.comm.note + "\r\n");
-    EXPECT_EQ(form.tbIncoming.selStart, form.tbIncoming.text.size());
+    EXPECT_EQ(form.tbIncoming.text(), "> start\r\n> " + fx.comm.note + "\r\n");
+    EXPECT_EQ(form.tbIncoming.selStart, form.tbIncoming.text().size());
 }
 
 TEST_F(SerialLink, StopClosesAnOpenPortOnly) {
@@ -106,26 +106,27 @@ TEST_F(SerialLink, SendWritesTheTrimmedUpperCasedLine) {
     form.bStart_Click();
     for (const auto& c : cases) {
         fx.comm.written.clear();
-        form.tbIncoming.text = "$GPGGA,1\r\n$GPGSA,2\r\n";
-        form.tbSend.text = c.box;
+        form.tbIncoming.setText("$GPGGA,1\r\n$GPGSA,2\r\n");
+        form.tbSend.setText(c.box);
         form.bSend_Click();
         EXPECT_EQ(fx.comm.written, Calls{c.line}) << c.legend;
-        EXPECT_EQ(form.tbIncoming.text, c.line) << c.legend;
-        EXPECT_EQ(form.tbSend.text, c.box) << c.legend;
+        EXPECT_EQ(form.tbIncoming.text(), c.line) << c.legend;
+        EXPECT_TRUE(form.tbIncoming.takeEdit().newText) << c.legend;
+        EXPECT_EQ(form.tbSend.text(), c.box) << c.legend;
     }
 }
 
 TEST_F(SerialLink, SendOnAClosedPortWritesNothingAndSaysSo) {
-    form.tbIncoming.text = "$GPGGA,1\r\n";
-    form.tbSend.text = " pmtk101";
+    form.tbIncoming.setText("$GPGGA,1\r\n");
+    form.tbSend.setText(" pmtk101");
     form.bSend_Click();
     EXPECT_TRUE(fx.comm.written.empty());
-    EXPECT_EQ(form.tbIncoming.text, "PMTK101\r\n> the port is closed; nothing was sent\r\n");
+    EXPECT_EQ(form.tbIncoming.text(), "PMTK101\r\n> the port is closed; nothing was sent\r\n");
 }
 
 TEST_F(SerialLink, ADeviceThatFailsWhileOpenIsClosedAsByStop) {
     form.bStart_Click();
-    form.tbIncoming.text = "$GPGGA,1\r\n";
+    form.tbIncoming.setText("$GPGGA,1\r\n");
     form.vars.satsInView = 7;
     form.vars.hasFix = true;
     form.imgGPSFIX.visible = true;
@@ -134,7 +135,7 @@ TEST_F(SerialLink, ADeviceThatFailsWhileOpenIsClosedAsByStop) {
     form.MSComm1_OnFailure({"/dev/ttyUSB0", "Input/output error", false});
     EXPECT_EQ(fx.comm.calls, Calls{"PortOpen=false"});
     expectButtons(false);
-    EXPECT_EQ(form.tbIncoming.text, "$GPGGA,1\r\n> /dev/ttyUSB0: Input/output error; the port is closed\r\n");
+    EXPECT_EQ(form.tbIncoming.text(), "$GPGGA,1\r\n> /dev/ttyUSB0: Input/output error; the port is closed\r\n");
     EXPECT_EQ(form.vars.satsInView, 7);
     EXPECT_TRUE(form.vars.hasFix);
     EXPECT_TRUE(form.imgGPSFIX.visible);

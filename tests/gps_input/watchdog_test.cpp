@@ -74,7 +74,7 @@ TEST(Watchdog, ClearsMoreThan5SecondsAfterTheLastGsv) {
         ASSERT_TRUE(f.form.projSatellite[0].visible) << c.legend;
         f.form.vars.lastGSVTime = c.lastGsv;
         f.clock.now = c.now;
-        f.form.tbIncoming.text = "$GPGSV\r\n";
+        f.form.tbIncoming.setText("$GPGSV\r\n");
         const std::string used = f.form.vars.usedSats;
 
         f.form.Timer1_Timer();
@@ -96,7 +96,7 @@ TEST(Watchdog, ClearsMoreThan5SecondsAfterTheLastGsv) {
         EXPECT_TRUE(f.form.GPSPointer1.visible) << c.legend;
         EXPECT_NEAR(f.form.vars.curLat, 52.0, 1e-12) << c.legend;
         EXPECT_EQ(f.form.MDLat[0].value(), "N") << c.legend;
-        EXPECT_EQ(f.form.tbIncoming.text, "$GPGSV\r\n") << c.legend;
+        EXPECT_EQ(f.form.tbIncoming.text(), "$GPGSV\r\n") << c.legend;
     }
 }
 

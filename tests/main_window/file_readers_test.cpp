@@ -221,7 +221,7 @@ TEST_F(HugeFile, StartUpWritesOneLinePerFileReadInPart) {
     writeHuge("Orbalin.cfg", "COMPORT=3\r\n", "", "");
     writeHuge("Maps/maps.all", "a.png,A,1,0,1,0,1\r\n", "", "");
     form.Form_Load();
-    const std::string text = form.tbIncoming.text;
+    const std::string text = form.tbIncoming.text();
     const std::string indexLine = "> " + note("Map index " + form.mapIndexPath()) + "\r\n";
     const std::string configLine = "> " + note("Configuration file " + form.configFilePath()) + "\r\n";
     const std::size_t index = text.find(indexLine);

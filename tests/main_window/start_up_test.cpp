@@ -167,7 +167,7 @@ TEST(StartUpWithAMap, LeavesTheWindowInItsStartState) {
     fx.pictures.addFile(mapPath, 1440, 900);
     form.vars.showSatProj = true;
     form.vars.curPage = 1;
-    form.tbIncoming.text = "left over";
+    form.tbIncoming.setText("left over");
     form.Form_Load();
 
     EXPECT_TRUE(form.KeyPreview);
@@ -175,7 +175,7 @@ TEST(StartUpWithAMap, LeavesTheWindowInItsStartState) {
     EXPECT_FALSE(form.vars.showSatProj);
     EXPECT_EQ(form.vars.curMap, 1);
     EXPECT_FALSE(form.tbIncoming.visible);
-    EXPECT_EQ(form.tbIncoming.text, kStartUpLine);
+    EXPECT_EQ(form.tbIncoming.text(), kStartUpLine);
     EXPECT_FALSE(form.GPSPointer1.visible);
     EXPECT_EQ(form.Timer1.interval_ms, 1000);
 
@@ -289,7 +289,7 @@ TEST(StartUpWithoutAMap, ShowsNoMapAndSaysWhyAfterTheStartUpLine) {
         EXPECT_EQ(fx.pictures.loads, 0) << c.legend << ": no picture is read for a record that is not there";
         EXPECT_FALSE(fx.form.imgMap.visible) << c.legend;
         EXPECT_TRUE(fx.form.imgMap.picture().empty()) << c.legend;
-        EXPECT_EQ(fx.form.tbIncoming.text,
+        EXPECT_EQ(fx.form.tbIncoming.text(),
                   std::string(kStartUpLine) + "> Map index " + fx.form.mapIndexPath() + c.problem + "\r\n")
             << c.legend;
         EXPECT_EQ(fx.form.Timer1.interval_ms, 1000) << c.legend << ": the start-up goes on";
@@ -301,7 +301,7 @@ TEST(StartUpWithoutAMap, AMapPictureThatCannotBeReadIsNamedAfterTheStartUpLine) 
     folder.write("Maps/maps.all", "gone.png,Gone,1,-180,180,-80,85\r\n");
     FormFixture fx(folder.path().string());
     fx.form.Form_Load();
-    EXPECT_EQ(fx.form.tbIncoming.text, std::string(kStartUpLine) + "> Map picture " + fx.form.mapFolder() +
+    EXPECT_EQ(fx.form.tbIncoming.text(), std::string(kStartUpLine) + "> Map picture " + fx.form.mapFolder() +
                                            "/gone.png cannot be read (No such file or directory); the map page stays "
                                            "empty.\r\n");
     EXPECT_FALSE(fx.form.imgMap.visible);
@@ -336,7 +336,7 @@ TEST(StartUpSerialPort, APortThatDoesNotOpenIsNamedAfterTheOtherLines) {
     FormFixture fx;
     fx.comm.openFailure = CommFailure{"/dev/ttyS0", "No such file or directory", false};
     fx.form.Form_Load();
-    EXPECT_EQ(fx.form.tbIncoming.text, std::string(kStartUpLine) + "> Map index " + fx.form.mapIndexPath() +
+    EXPECT_EQ(fx.form.tbIncoming.text(), std::string(kStartUpLine) + "> Map index " + fx.form.mapIndexPath() +
                                            " cannot be read; the map page stays empty.\r\n" +
                                            "> /dev/ttyS0: No such file or directory\r\n");
     EXPECT_FALSE(fx.comm.PortOpen());
@@ -347,7 +347,7 @@ TEST(StartUpWithAMap, TheFirstSentenceFollowsTheStartUpLine) {
     StartedForm fx;
     fx.comm.pending = "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n$GP";
     fx.form.MSComm1_OnComm();
-    EXPECT_EQ(fx.form.tbIncoming.text, std::string(kStartUpLine) + "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n");
+    EXPECT_EQ(fx.form.tbIncoming.text(), std::string(kStartUpLine) + "$GPTXT,01,01,02,ANTSTATUS=OK*3B\r\n");
 }
 
 TEST_F(StartUp, CutsTheWindowToItsMask) {

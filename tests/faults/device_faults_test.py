@@ -124,7 +124,7 @@ class DeviceFaults(unittest.TestCase):
     def assert_alive_with_line(self, line):
         time.sleep(1)
         self.assertIsNone(self.child.poll(), "the program keeps running")
-        wait_for(f"the line {line!r}", lambda: line in self.raw_text(), timeout=5)
+        wait_for(f"the line {line!r}", lambda: line in self.raw_text())
 
     def assert_ends_by_power_key(self):
         self.key("p")

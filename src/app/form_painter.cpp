@@ -121,6 +121,16 @@ void paintShape(QPainter& painter, const Shape& shape) {
     painter.fillRect(QRect(w - 1, 0, 1, h), border);
 }
 
+// A signal bar above full scale is longer than its row: the model keeps its
+// width, and it is drawn no further than the sky panel's right edge.
+QRect drawnArea(const mainForm& form, const ControlRef& ref, QRect clip) {
+    if (ref.name != "barSignalStrength") {
+        return clip;
+    }
+    const int skyPanelEnd = toPx(form.Image1.left + form.Image1.width);
+    return clip.intersected(QRect(QPoint(clip.left(), clip.top()), QPoint(skyPanelEnd - 1, clip.bottom())));
+}
+
 template <class Visit>
 void forEachPainted(const mainForm& form, const ZOrder& controls, QPoint origin, QRect clip, Visit&& visit) {
     const auto& entries = controls.frontToBack();
@@ -130,7 +140,7 @@ void forEachPainted(const mainForm& form, const ZOrder& controls, QPoint origin,
             continue;
         }
         const QRect rect = pixelRect(c).translated(origin);
-        visit(*it, rect, clip);
+        visit(*it, rect, drawnArea(form, *it, clip));
         if (const ZOrder* children = form.childrenOf(&c)) {
             forEachPainted(form, *children, rect.topLeft(), clip.intersected(rect), visit);
         }

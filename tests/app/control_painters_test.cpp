@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "control_painters.h"
+#include "support/case_name.h"
 #include "twips.h"
 
 namespace {
@@ -111,11 +113,13 @@ TEST(GPSPointerPainter, DrawsNothingInTheHiddenPhase) {
     EXPECT_TRUE(transparentAt(image, 8, 0));
 }
 
-// "X" is no tag and shows the blank glyph.
 struct GlyphCase {
+    const char* legend;
     const char* value;
     std::array<std::string_view, 7> rows;
 };
+
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.legend; }
 
 class MatrixDisplayPainter : public ::testing::TestWithParam<GlyphCase> {};
 
@@ -142,11 +146,13 @@ TEST_P(MatrixDisplayPainter, DrawsTheGlyphDotByDotAtTheTopLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Glyphs, MatrixDisplayPainter,
-    ::testing::Values(GlyphCase{"N", {"X...X", "X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X"}},
-                      GlyphCase{"QUOTE", {"..X..", "..X..", ".X...", ".....", ".....", ".....", "....."}},
-                      GlyphCase{"7", {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
-                      GlyphCase{"X", {".....", ".....", ".....", ".....", ".....", ".....", "....."}}),
-    [](const auto& param) { return "glyph" + std::to_string(param.index); });
+    ::testing::Values(
+        GlyphCase{"letter N", "N", {"X...X", "X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X"}},
+        GlyphCase{"quote", "QUOTE", {"..X..", "..X..", ".X...", ".....", ".....", ".....", "....."}},
+        GlyphCase{"digit 7", "7", {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        GlyphCase{"X is no tag and shows the blank glyph", "X",
+                  {".....", ".....", ".....", ".....", ".....", ".....", "....."}}),
+    [](const auto& param) { return caseName(param.param.legend); });
 
 TEST(MatrixDisplayPainter, DrawsNothingBeforeTheFirstGlyph) {
     const MatrixDisplay cell;

@@ -32,7 +32,7 @@ struct Change {
 
 const Change kChanges[] = {
     {"label: caption", rowLabel, [](mainForm& f) { f.lblSatNum[2].caption = "12"; }},
-    {"label: colour", rowLabel, [](mainForm& f) { f.lblSatNum[2].foreColor = rgb(0, 180, 0); }},
+    {"label: colour", rowLabel, [](mainForm& f) { f.lblSatNum[2].foreColor = rgb(255, 0, 255); }},
     {"label: alignment", rowLabel, [](mainForm& f) { f.lblSatNum[2].alignment = Alignment::left; }},
     {"label: font name", rowLabel, [](mainForm& f) { f.lblSatNum[2].font.name = "DejaVu Serif"; }},
     {"label: font size", rowLabel, [](mainForm& f) { f.lblSatNum[2].font.size_pt += 1; }},
@@ -40,8 +40,8 @@ const Change kChanges[] = {
     {"label: place", rowLabel, [](mainForm& f) { f.lblSatNum[2].left += 150; }},
     {"label: width", rowLabel, [](mainForm& f) { f.lblSatNum[2].width += 150; }},
     {"label: hidden", rowLabel, [](mainForm& f) { f.lblSatNum[2].visible = false; }},
-    {"bar: border colour", bar, [](mainForm& f) { f.barSignalStrength[2].borderColor = rgb(255, 0, 0); }},
-    {"bar: fill colour", bar, [](mainForm& f) { f.barSignalStrength[2].fillColor = rgb(255, 0, 0); }},
+    {"bar: border colour", bar, [](mainForm& f) { f.barSignalStrength[2].borderColor = rgb(255, 0, 255); }},
+    {"bar: fill colour", bar, [](mainForm& f) { f.barSignalStrength[2].fillColor = rgb(255, 0, 255); }},
     {"bar: unfilled", bar, [](mainForm& f) { f.barSignalStrength[2].solidFill = false; }},
     {"bar: width", bar, [](mainForm& f) { f.barSignalStrength[2].width = 600; }},
     {"bar: place", bar, [](mainForm& f) { f.barSignalStrength[2].top += 30; }},
@@ -89,10 +89,9 @@ TEST(FormPainterRepaint, EachPaintedPropertyRepaintsExactlyItsControl) {
     for (const Change& c : kChanges) {
         LoadedForm started;
         mainForm& f = started.form;
-        // Shown and drawn with something to change.
-        f.lblSatNum[2].caption = "7";
-        f.lblSatNum[2].alignment = Alignment::centre;
-        f.barSignalStrength[2].width = 1425;
+        // Shown and drawn with something to change: row 2 of the signal
+        // list shows PRN 7 at SNR 30.
+        f.dispSatStrength(2, 7, 30);
         f.Satellite[2].visible = true;
         f.projSatellite[2].visible = true;
         f.imgMap.visible = true;

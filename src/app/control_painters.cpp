@@ -9,6 +9,7 @@
 
 #include "controls/glyphs.h"
 #include "qt_colour.h"
+#include "qt_font.h"
 #include "twips.h"
 
 namespace {
@@ -44,26 +45,51 @@ void paintLine(QPainter& painter, const LineElement& line) {
 
 }  // namespace
 
-void paintSatellite(QPainter& painter, const Satellite& control) {
+void paintLabel(QPainter& painter, const LabelLook& look) {
+    painter.setFont(toQFont(look.font));
+    painter.setPen(toQColor(look.foreColor));
+    const int align = (look.alignment == Alignment::centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    painter.drawText(QRect(QPoint(0, 0), look.size), align | Qt::TextSingleLine, QString::fromStdString(look.caption));
+}
+
+void paintShape(QPainter& painter, const ShapeLook& look) {
+    const int w = look.size.width();
+    const int h = look.size.height();
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    if (look.solidFill) {
+        painter.fillRect(QRect(0, 0, w, h), toQColor(look.fillColor));
+    }
+    const QColor border = toQColor(look.borderColor);
+    painter.fillRect(QRect(0, 0, w, 1), border);
+    painter.fillRect(QRect(0, h - 1, w, 1), border);
+    painter.fillRect(QRect(0, 0, 1, h), border);
+    painter.fillRect(QRect(w - 1, 0, 1, h), border);
+}
+
+void paintPanel(QPainter& painter, const PanelLook& look) {
+    painter.fillRect(QRect(QPoint(0, 0), look.size), toQColor(look.backColor));
+}
+
+void paintSatellite(QPainter& painter, const SatelliteLook& look) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRect(QRect(0, 0, toPx(control.width), toPx(control.height)), Qt::IntersectClip);
+    painter.setClipRect(QRect(QPoint(0, 0), look.size), Qt::IntersectClip);
 
-    const ShapeElement& icon = control.satIcon();
-    const QRect disc = pixelRect(icon.box);
-    painter.setPen(QPen(toQColor(icon.BorderColor), 1));
-    painter.setBrush(toQColor(icon.FillColor));
+    const QRect disc = pixelRect(look.disc.box);
+    painter.setPen(QPen(toQColor(look.disc.BorderColor), 1));
+    painter.setBrush(toQColor(look.disc.FillColor));
     // A one-pixel pen strokes one pixel beyond the rectangle; shrink it so the
     // outline stays inside the disc's pixels.
     painter.drawEllipse(disc.adjusted(0, 0, -1, -1));
 
-    const LabelElement& label = control.satNum();
-    painter.setPen(toQColor(label.ForeColor));
+    painter.setPen(toQColor(look.caption.ForeColor));
     painter.setFont(captionFont());
-    painter.drawText(pixelRect(label.box),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption));
+    painter.drawText(pixelRect(look.caption.box), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(look.caption.Caption));
 
-    for (const LineElement& line : control.lines()) {
+    for (const LineElement& line : look.lines) {
         if (line.Visible) {
             paintLine(painter, line);
         }
@@ -71,15 +97,15 @@ void paintSatellite(QPainter& painter, const Satellite& control) {
     painter.restore();
 }
 
-void paintMatrixDisplay(QPainter& painter, const MatrixDisplay& control) {
-    const QImage image = glyphImage(control.Image1());
+void paintMatrixDisplay(QPainter& painter, const MatrixDisplayLook& look) {
+    const QImage image = glyphImage(look.glyph);
     if (!image.isNull()) {
         painter.drawImage(QPoint(0, 0), image);
     }
 }
 
-void paintGPSPointer(QPainter& painter, const GPSPointer& control) {
-    for (const LineElement& line : control.lines()) {
+void paintGPSPointer(QPainter& painter, const GPSPointerLook& look) {
+    for (const LineElement& line : look.lines) {
         if (line.Visible) {
             paintLine(painter, line);
         }

@@ -1,20 +1,23 @@
 #pragma once
 
-#include <QByteArray>
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 
 #include <vector>
 
+#include "control_looks.h"
 #include "main_window/main_form.h"
 #include "picture_store.h"
 
-/// What one painted control covers on the window, and everything its look
-/// depends on: two lists differ exactly where the window needs repainting.
+/// One painted control as the window shows it: where it stands, what of it
+/// shows, and its look, which is all it is painted from. Two lists differ
+/// exactly where the window needs repainting.
 struct DrawItem {
     const ControlBase* control;  // nullptr for the window's own picture
-    QRect rect;
-    QByteArray look;
+    QRect rect;                  // what it covers on the window, cut at its container's edges
+    QPoint origin;               // its top-left pixel on the window
+    Look look;
     bool operator==(const DrawItem&) const = default;
 };
 
@@ -34,8 +37,6 @@ public:
     static QRegion changedRegion(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
 
 private:
-    void paintControl(QPainter& painter, const ControlRef& ref);
-
     PictureStore& m_pictures;
 };
 

@@ -8,13 +8,17 @@ ModelTimer::ModelTimer(std::function<int32_t()> interval_ms, std::function<void(
     connect(&m_timer, &QTimer::timeout, this, &ModelTimer::tick);
 }
 
-void ModelTimer::sync() {
+ModelTimer::Step ModelTimer::sync() {
     const int32_t interval_ms = m_interval_ms();
     if (interval_ms <= 0) {
         m_timer.stop();
-    } else if (!m_timer.isActive() || m_timer.interval() != interval_ms) {
-        m_timer.start(interval_ms);
+        return Step::stopped;
     }
+    if (!m_timer.isActive() || m_timer.interval() != interval_ms) {
+        m_timer.start(interval_ms);
+        return Step::started;
+    }
+    return Step::kept;
 }
 
 void ModelTimer::tick() {

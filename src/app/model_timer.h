@@ -15,9 +15,12 @@ class ModelTimer : public QObject {
 public:
     ModelTimer(std::function<int32_t()> interval_ms, std::function<void()> onTick, QObject* parent = nullptr);
 
+    enum class Step { stopped, started, kept };
+
     /// Interval 0 stops the timer; a new non-zero interval starts it afresh;
     /// the interval it already runs at leaves the running count alone.
-    void sync();
+    /// Says which of the three it did.
+    Step sync();
 
     const QTimer& timer() const { return m_timer; }
 

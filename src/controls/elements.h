@@ -14,6 +14,7 @@ struct ElementBox {
     float top_twips = 0.0f;
     float width_twips = 0.0f;
     float height_twips = 0.0f;
+    bool operator==(const ElementBox&) const = default;
 };
 
 /// A circle in its bounding box, bordered and filled.
@@ -21,6 +22,7 @@ struct ShapeElement {
     ElementBox box;
     Colour BorderColor = 0;
     Colour FillColor = 0;
+    bool operator==(const ShapeElement&) const = default;
 };
 
 /// One line of text, centred horizontally in its box, from the box's top.
@@ -28,6 +30,7 @@ struct LabelElement {
     ElementBox box;
     std::string Caption;
     Colour ForeColor = 0;
+    bool operator==(const LabelElement&) const = default;
 };
 
 /// A one-pixel line; it covers the pixel of its start point, not of its end.
@@ -38,6 +41,7 @@ struct LineElement {
     float y2_twips = 0.0f;
     Colour BorderColor = 0;
     bool Visible = true;
+    bool operator==(const LineElement&) const = default;
 };
 
 /// A timer as the model sees it: 0 means no ticks at all.

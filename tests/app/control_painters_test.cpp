@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "control_painters.h"
+#include "support/case_name.h"
 #include "twips.h"
 
 namespace {
@@ -89,7 +91,7 @@ constexpr std::array<std::string_view, 17> kCrosshair = {
 
 TEST(GPSPointerPainter, DrawsTheSeventeenPixelCrosshairExactly) {
     const GPSPointer pointer;
-    const QImage image = render(19, 19, [&](QPainter& p) { paintGPSPointer(p, pointer); });
+    const QImage image = render(19, 19, [&](QPainter& p) { paintGPSPointer(p, lookOf(pointer)); });
     const QColor nearWhite(254, 254, 254);
     for (int y = 0; y < 19; ++y) {
         for (int x = 0; x < 19; ++x) {
@@ -106,16 +108,18 @@ TEST(GPSPointerPainter, DrawsTheSeventeenPixelCrosshairExactly) {
 TEST(GPSPointerPainter, DrawsNothingInTheHiddenPhase) {
     GPSPointer pointer;
     pointer.Timer1_Timer();
-    const QImage image = render(17, 17, [&](QPainter& p) { paintGPSPointer(p, pointer); });
+    const QImage image = render(17, 17, [&](QPainter& p) { paintGPSPointer(p, lookOf(pointer)); });
     EXPECT_EQ(count(image, QColor(254, 254, 254)), 0);
     EXPECT_TRUE(transparentAt(image, 8, 0));
 }
 
-// "X" is no tag and shows the blank glyph.
 struct GlyphCase {
+    const char* legend;
     const char* value;
     std::array<std::string_view, 7> rows;
 };
+
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.legend; }
 
 class MatrixDisplayPainter : public ::testing::TestWithParam<GlyphCase> {};
 
@@ -123,7 +127,7 @@ TEST_P(MatrixDisplayPainter, DrawsTheGlyphDotByDotAtTheTopLeft) {
     const GlyphCase& c = GetParam();
     MatrixDisplay cell;
     cell.value(c.value);
-    const QImage image = render(17, 25, [&](QPainter& p) { paintMatrixDisplay(p, cell); });
+    const QImage image = render(17, 25, [&](QPainter& p) { paintMatrixDisplay(p, lookOf(cell)); });
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 17; ++x) {
             if (x >= 14 || y >= 20) {
@@ -142,15 +146,17 @@ TEST_P(MatrixDisplayPainter, DrawsTheGlyphDotByDotAtTheTopLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Glyphs, MatrixDisplayPainter,
-    ::testing::Values(GlyphCase{"N", {"X...X", "X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X"}},
-                      GlyphCase{"QUOTE", {"..X..", "..X..", ".X...", ".....", ".....", ".....", "....."}},
-                      GlyphCase{"7", {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
-                      GlyphCase{"X", {".....", ".....", ".....", ".....", ".....", ".....", "....."}}),
-    [](const auto& param) { return "glyph" + std::to_string(param.index); });
+    ::testing::Values(
+        GlyphCase{"letter N", "N", {"X...X", "X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X"}},
+        GlyphCase{"quote", "QUOTE", {"..X..", "..X..", ".X...", ".....", ".....", ".....", "....."}},
+        GlyphCase{"digit 7", "7", {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        GlyphCase{"X is no tag and shows the blank glyph", "X",
+                  {".....", ".....", ".....", ".....", ".....", ".....", "....."}}),
+    [](const auto& param) { return caseName(param.param.legend); });
 
 TEST(MatrixDisplayPainter, DrawsNothingBeforeTheFirstGlyph) {
     const MatrixDisplay cell;
-    const QImage image = render(17, 25, [&](QPainter& p) { paintMatrixDisplay(p, cell); });
+    const QImage image = render(17, 25, [&](QPainter& p) { paintMatrixDisplay(p, lookOf(cell)); });
     EXPECT_EQ(count(image, QColor(0, 0, 0, 0)), 17 * 25);
 }
 
@@ -161,7 +167,7 @@ TEST(SatellitePainter, ANewDiscIsBlackWithAGreenBorderAndAWhiteCaption) {
     Satellite s;
     s.width = 255;
     s.height = 255;
-    const QImage image = render(17, 17, [&](QPainter& p) { paintSatellite(p, s); });
+    const QImage image = render(17, 17, [&](QPainter& p) { paintSatellite(p, lookOf(s)); });
     const struct {
         const char* legend;
         int x, y;
@@ -186,7 +192,7 @@ TEST(SatellitePainter, UsesEachColourWhereItBelongs) {
     s.UserControl_ReadProperties(bag);  // border red, rim lines still light green
     s.FillColor(rgb(0, 0, 255));
     s.TextColor(rgb(255, 255, 0));
-    const QImage image = render(14, 14, [&](QPainter& p) { paintSatellite(p, s); });
+    const QImage image = render(14, 14, [&](QPainter& p) { paintSatellite(p, lookOf(s)); });
     EXPECT_EQ(image.pixelColor(0, 6), QColor(255, 0, 0)) << "border";
     EXPECT_EQ(image.pixelColor(12, 6), kLightGreen) << "rim line over the border";
     EXPECT_EQ(image.pixelColor(9, 1), kLightGreen) << "diagonal rim line, upper right";
@@ -198,7 +204,7 @@ TEST(SatellitePainter, UsesEachColourWhereItBelongs) {
 TEST(SatellitePainter, AnEmptyCaptionLeavesTheDiscPlain) {
     Satellite s;
     s.Caption("");
-    const QImage image = render(14, 14, [&](QPainter& p) { paintSatellite(p, s); });
+    const QImage image = render(14, 14, [&](QPainter& p) { paintSatellite(p, lookOf(s)); });
     EXPECT_EQ(count(image, kWhite), 0);
     EXPECT_EQ(image.pixelColor(6, 6), QColor(0, 0, 0));
 }
@@ -218,7 +224,7 @@ TEST(SatellitePainter, CutsOffAtTheControlAndLabelEdges) {
         s.width = c.size_twips;
         s.height = c.size_twips;
         s.Caption("88888888");
-        const QImage image = render(24, 24, [&](QPainter& p) { paintSatellite(p, s); });
+        const QImage image = render(24, 24, [&](QPainter& p) { paintSatellite(p, lookOf(s)); });
         EXPECT_GT(count(image, kWhite), 10) << c.legend;
         for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 24; ++x) {

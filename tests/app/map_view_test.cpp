@@ -131,7 +131,7 @@ TEST_F(MapOnScreen, MapCrosshairAndCellsAreDrawnAtTheirPlaces) {
     const QPoint pointerOrigin = viewport.topLeft() + pixelRect(form.GPSPointer1.box()).topLeft();
 
     // The crosshair's lit pixels over the map, the map everywhere else in the viewport.
-    const QImage pointer = alone(17, 17, [&](QPainter& p) { paintGPSPointer(p, form.GPSPointer1); });
+    const QImage pointer = alone(17, 17, [&](QPainter& p) { paintGPSPointer(p, lookOf(form.GPSPointer1)); });
     int lit = 0;
     for (int y = viewport.top(); y <= viewport.bottom(); ++y) {
         for (int x = viewport.left(); x <= viewport.right(); ++x) {

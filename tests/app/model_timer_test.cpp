@@ -3,9 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "model_timer.h"
@@ -40,24 +38,30 @@ TEST(ModelTimer, RunsAtTheIntervalTheModelAsksFor) {
     }
 }
 
-// Long intervals, so no tick comes during the test; a busy machine can only
-// make the remaining times smaller.
 TEST(ModelTimer, TheSameIntervalKeepsTheRunningCountAndANewOneRestarts) {
-    constexpr int kFirst_ms = 600'000;
-    constexpr int kSecond_ms = 900'000;
-    constexpr int kPause_ms = 50;
-    int32_t interval_ms = kFirst_ms;
-    ModelTimer timer([&] { return interval_ms; }, [] {});
-    timer.sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPause_ms));
-    timer.sync();
-    EXPECT_EQ(timer.timer().interval(), kFirst_ms);
-    EXPECT_LE(timer.timer().remainingTime(), kFirst_ms - kPause_ms + 1) << "kept, not restarted";
-
-    interval_ms = kSecond_ms;
-    timer.sync();
-    EXPECT_EQ(timer.timer().interval(), kSecond_ms);
-    EXPECT_GT(timer.timer().remainingTime(), kFirst_ms) << "restarted at the new interval";
+    using Step = ModelTimer::Step;
+    const struct {
+        const char* legend;
+        std::vector<int32_t> intervals_ms;  // the model's interval at each sync
+        Step last;                          // what the last sync did
+    } cases[] = {
+        {"the first interval starts it", {300}, Step::started},
+        {"the same interval keeps the running count", {300, 300}, Step::kept},
+        {"and keeps it on every sync", {300, 300, 300}, Step::kept},
+        {"a new interval restarts it", {300, 1000}, Step::started},
+        {"zero stops it", {300, 0}, Step::stopped},
+        {"the interval of before a stop starts it afresh", {300, 0, 300}, Step::started},
+    };
+    for (const auto& c : cases) {
+        int32_t interval_ms = 0;
+        ModelTimer timer([&] { return interval_ms; }, [] {});
+        Step last = Step::stopped;
+        for (const int32_t step_ms : c.intervals_ms) {
+            interval_ms = step_ms;
+            last = timer.sync();
+        }
+        EXPECT_EQ(last, c.last) << c.legend;
+    }
 }
 
 TEST(ModelTimer, ATickCallsTheModelAndSyncsAChangeItMade) {

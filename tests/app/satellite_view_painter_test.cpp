@@ -87,6 +87,41 @@ TEST_F(SatelliteViewPainterTest, DrawsTheRowAndTheSkyDiscWhereAndAsTheModelHolds
     EXPECT_EQ(shot.pixelColor(disc + QPoint(6, 13)), before.pixelColor(disc + QPoint(6, 13))) << "below the disc";
 }
 
+TEST_F(SatelliteViewPainterTest, ABarAboveFullScaleStopsAtTheSkyPanelsEdge) {
+    // Row 3's bar starts at pixel 280; the sky panel ends at 120 + 6000 twips,
+    // pixel 408, where the map frame begins.
+    constexpr int kSkyPanelEnd_px = 408;
+    const struct {
+        const char* legend;
+        int32_t snr;
+        float width_twips;  // snr x 1425 / 99, as the model keeps it
+        int lastGreen_px;
+    } cases[] = {
+        {"SNR 120 is drawn whole", 120, 1727.2727f, 394},
+        {"SNR 999", 999, 14379.545f, kSkyPanelEnd_px - 1},
+        {"the largest SNR", 2147483647, 21691754.0f, kSkyPanelEnd_px - 1},
+    };
+    const QImage before = grab();
+    for (const auto& c : cases) {
+        window.dispatch([&](mainForm& f) {
+            f.vars.usedSats = "|7|";
+            int32_t azimuth = 180;
+            f.dispsatellite(3, 7, 45, azimuth, c.snr);
+        });
+        EXPECT_FLOAT_EQ(window.form().barSignalStrength[3].width, c.width_twips) << c.legend;
+        const QImage shot = grab();
+        for (int y = 81; y <= 89; ++y) {
+            EXPECT_EQ(shot.pixelColor(c.lastGreen_px, y), kGreen) << c.legend << " row " << y;
+            for (int x = c.lastGreen_px + 1; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y) != before.pixelColor(x, y)) {
+                    ADD_FAILURE() << c.legend << ": drawn at " << x << ", " << y;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SatelliteViewPainterTest, MapDiscsAreCutOffAtThePageArea) {
     // Discs stand only on a map picture: a black one of 5055 x 4080 twips.
     const std::string map = (folder.path() / "map.png").string();

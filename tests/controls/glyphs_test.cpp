@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "controls/glyphs.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ struct DotCase {
     std::string_view tag;
     std::array<std::string_view, 7> rows;
 };
+
+void PrintTo(const DotCase& c, std::ostream* os) { *os << c.tag; }
 
 class GlyphDots : public ::testing::TestWithParam<DotCase> {};
 
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DotCase{"9", {".XXX.", "X...X", "X...X", ".XXXX", "....X", "...X.", ".XX.."}},
                       DotCase{"N", {"X...X", "X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X"}},
                       DotCase{"W", {"X...X", "X...X", "X...X", "X...X", "X.X.X", "X.X.X", ".X.X."}}),
-    [](const auto& param) { return "glyph" + std::to_string(param.index); });
+    [](const auto& param) { return caseName("glyph " + std::string(param.param.tag)); });
 
 TEST(GlyphPixels, CornersOfTheLetterN) {
     const GlyphPixels n = glyphPixels(*glyphForPicture("glyph:N"));

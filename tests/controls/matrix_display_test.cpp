@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "controls/glyphs.h"
 #include "controls/matrix_display.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ struct ValueCase {
     std::string value;
     std::string shownTag;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.legend; }
 
 class MatrixDisplayValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -43,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, MatrixDisplayValue,
                                            ValueCase{"digit 9", "9", "9"},
                                            ValueCase{"last glyph", "W", "W"},
                                            ValueCase{"second sign", "DQUOTE", "DQUOTE"}),
-                         [](const auto& param) { return "case" + std::to_string(param.index); });
+                         [](const auto& param) { return caseName(param.param.legend); });
 
 TEST(MatrixDisplay, EveryTagShowsItsOwnGlyph) {
     MatrixDisplay cell;

@@ -7,7 +7,7 @@
 
 #include "form_painter.h"
 #include "picture_store.h"
-#include "support/loaded_form.h"
+#include "support/started_form.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ QRegion coveredBy(const std::vector<DrawItem>& items, const ControlBase* control
 
 TEST(FormPainterRepaint, EachPaintedPropertyRepaintsExactlyItsControl) {
     for (const Change& c : kChanges) {
-        LoadedForm started;
+        StartedForm started;
         mainForm& f = started.form;
         // Shown and drawn with something to change: row 2 of the signal
         // list shows PRN 7 at SNR 30.

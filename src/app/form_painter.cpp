@@ -89,6 +89,43 @@ std::vector<DrawItem> FormPainter::drawList(const mainForm& form) const {
     return items;
 }
 
+QRegion FormPainter::update(std::vector<DrawItem>& painted, const mainForm& form) const {
+    QRegion region;
+    const auto rewrite = [&region](DrawItem& item, DrawItem&& now) {
+        if (item != now) {
+            region += item.rect;
+            region += now.rect;
+            item = std::move(now);
+        }
+    };
+    const QRect window(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
+    if (painted.empty() || painted.front().control != nullptr) {
+        std::vector<DrawItem> now = drawList(form);
+        region = changedRegion(painted, now);
+        painted = std::move(now);
+        return region;
+    }
+    rewrite(painted.front(), {nullptr, window, QPoint(0, 0), PictureLook{form.formPicture}});
+    std::size_t next = 1;
+    bool sameControls = true;
+    forEachPainted(form, form.windowControls, QPoint(0, 0), window, [&](const ControlRef& ref, QRect rect, QRect clip) {
+        if (!sameControls || next == painted.size() || painted[next].control != ref.control) {
+            sameControls = false;
+            return;
+        }
+        rewrite(painted[next++], {ref.control, rect.intersected(clip), rect.topLeft(), lookOf(ref)});
+    });
+    if (sameControls && next == painted.size()) {
+        return region;
+    }
+    // A control shown, hidden or restacked: the whole list again, against
+    // the one before this update.
+    std::vector<DrawItem> now = drawList(form);
+    region += changedRegion(painted, now);
+    painted = std::move(now);
+    return region;
+}
+
 QRegion FormPainter::changedRegion(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
     QHash<const ControlBase*, const DrawItem*> old;
     for (const DrawItem& item : before) {

@@ -36,6 +36,11 @@ public:
     /// The window pixels to repaint when the draw list changes from before to after.
     static QRegion changedRegion(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
 
+    /// Brings painted, a draw list of this form, up to date and returns what
+    /// changedRegion would. While the same controls are painted in the same
+    /// order, only the items of changed controls are rewritten, in place.
+    QRegion update(std::vector<DrawItem>& painted, const mainForm& form) const;
+
 private:
     PictureStore& m_pictures;
 };

@@ -279,9 +279,7 @@ void OrbalinWindow::afterEvent() {
     syncWidgets();
     m_pointerBlink->sync();
     m_timer1->sync();
-    std::vector<DrawItem> now = m_painter.drawList(*m_form);
-    const QRegion changed = FormPainter::changedRegion(m_painted, now);
-    m_painted = std::move(now);
+    const QRegion changed = m_painter.update(m_painted, *m_form);
     if (!changed.isEmpty()) {
         update(changed);
     }

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <functional>
+#include <vector>
+
 #include "form_painter.h"
 #include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
@@ -109,6 +112,37 @@ TEST_F(WindowTest, AMapScrolledWithinItsViewportRepaintsTheViewport) {
     const auto before = painter.drawList(form);
     form.imgMap.left -= 150;
     EXPECT_EQ(FormPainter::changedRegion(before, painter.drawList(form)), QRegion(pixelRect(form.pMap)));
+}
+
+TEST_F(WindowTest, ADrawListUpdatedInPlaceEqualsOneBuiltAnew) {
+    mainForm& form = window.form();
+    form.GPSPointer1.visible = true;
+    const struct {
+        const char* legend;
+        std::function<void(mainForm&)> change;
+    } cases[] = {
+        {"nothing changed", [](mainForm&) {}},
+        {"crosshair blink", [](mainForm& f) { f.GPSPointer1.Timer1_Timer(); }},
+        {"caption", [](mainForm& f) { f.lblSatNum[2].caption = "7"; }},
+        {"two controls", [](mainForm& f) { f.lblSatNum[3].caption = "9"; f.GPSPointer1.left += 150; }},
+        {"hidden", [](mainForm& f) { f.imgNOFIX.visible = false; }},
+        {"front-most hidden", [](mainForm& f) { f.MDLong[f.MDLong.size() - 1].visible = false; }},
+        {"shown", [](mainForm& f) { f.imgMap.visible = true; }},
+        {"restacked", [](mainForm& f) { f.windowControls.sendToBack(&f.imgNOFIX); }},
+        {"caption and hidden", [](mainForm& f) { f.lblSatNum[2].caption = "5"; f.imgNOFIX.visible = false; }},
+        {"window picture", [](mainForm& f) { f.formPicture.id = "other"; }},
+    };
+    PictureStore pictures;
+    FormPainter painter(pictures);
+    ASSERT_EQ(painter.drawList(form).back().control, &form.MDLong[form.MDLong.size() - 1]);
+    for (const auto& c : cases) {
+        std::vector<DrawItem> painted = painter.drawList(form);
+        const std::vector<DrawItem> before = painted;
+        c.change(form);
+        const std::vector<DrawItem> after = painter.drawList(form);
+        EXPECT_EQ(painter.update(painted, form), FormPainter::changedRegion(before, after)) << c.legend;
+        EXPECT_TRUE(painted == after) << c.legend;
+    }
 }
 
 TEST_F(WindowTest, RealWidgetsFollowTheirModel) {

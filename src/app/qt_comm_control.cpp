@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -79,8 +80,15 @@ std::optional<CommFailure> QtCommControl::openPort() {
 }
 
 std::string QtCommControl::Input() {
-    const QByteArray bytes = m_port.readAll();
-    return bytes.toStdString();
+    std::string text;
+    readInput(text);
+    return text;
+}
+
+void QtCommControl::readInput(std::string& into) {
+    into.resize(static_cast<std::size_t>(std::max<qint64>(m_port.bytesAvailable(), 0)));
+    const qint64 read = m_port.read(into.data(), static_cast<qint64>(into.size()));
+    into.resize(static_cast<std::size_t>(std::max<qint64>(read, 0)));
 }
 
 void QtCommControl::Output(std::string_view text) {

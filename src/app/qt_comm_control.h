@@ -32,6 +32,7 @@ public:
     void InputMode(int16_t mode) override { m_inputMode = mode; }
     int16_t InputMode() const override { return m_inputMode; }
     std::string Input() override;
+    void readInput(std::string& into) override;
     void Output(std::string_view text) override;
     int16_t CommEvent() const override { return m_event; }
 

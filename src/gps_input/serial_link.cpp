@@ -80,7 +80,8 @@ void mainForm::MSComm1_OnComm() {
     if (comm.CommEvent() != CommControl::kEvReceive) {
         return;
     }
-    vars.rxBuffer.append(comm.Input());
+    comm.readInput(vars.rxArrived);
+    vars.rxBuffer.append(vars.rxArrived);
     while (std::optional<std::string> sentence = vars.rxBuffer.nextSentence()) {
         vars.nmeaSentence = std::move(*sentence);
         // The echo: the box is cut to its newest 2048 characters before the

@@ -47,6 +47,9 @@ public:
 
     /// Every character received since the last read; reading empties the buffer.
     virtual std::string Input() = 0;
+    /// As Input, into a string the caller keeps (its old text replaced), so
+    /// that a delivery can reuse the memory of the one before.
+    virtual void readInput(std::string& into) { into = Input(); }
 
     /// Sends the text as it stands, adding nothing.
     virtual void Output(std::string_view text) = 0;

@@ -37,8 +37,10 @@ struct GlobalVars {
     int16_t comPort = 1;
     std::string comSettings = "4800,N,8,1";
 
-    // Received text not yet cut into sentences, and the sentence cut last.
+    // Received text not yet cut into sentences, and the sentence cut last;
+    // the last delivery, kept so the next one reuses its memory.
     SentenceFraming rxBuffer;
+    std::string rxArrived;
     std::string nmeaSentence;
 
     // What the sentences said.

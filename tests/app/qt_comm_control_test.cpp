@@ -100,9 +100,17 @@ TEST_F(PtyPort, RaisesTheReceiveEventWithCode2ForEveryArrivalInOrder) {
 
     std::vector<int16_t> codes;
     std::string received;
+    // Both ways of reading, in turn; the kept buffer holds stale text each time.
+    std::string kept;
     QObject::connect(&comm, &ShellCommControl::received, [&] {
         codes.push_back(comm.CommEvent());
-        received += comm.Input();
+        if (codes.size() % 2 == 0) {
+            received += comm.Input();
+        } else {
+            kept = "stale text of an earlier delivery";
+            comm.readInput(kept);
+            received += kept;
+        }
     });
     const std::vector<std::string> chunks = {"$GPGGA,123519,4807.0", "38,N,01131.000,E,1*47\r\n$GP",
                                              std::string("GSA,A,3\r\n\0\xFF$", 12)};

@@ -16,30 +16,11 @@
 
 #include "detectable_auto_repeat.h"
 #include "key_codes.h"
-#include "qt_colour.h"
 #include "qt_font.h"
 #include "text_box_edit.h"
 #include "twips.h"
 
 namespace {
-
-void placeWidget(QWidget& widget, const ControlBase& control, QPoint origin) {
-    widget.setGeometry(pixelRect(control).translated(origin));
-    widget.setVisible(control.visible);
-}
-
-void setColours(QWidget& widget, Colour back, Colour fore) {
-    QPalette palette = widget.palette();
-    const QColor base = toQColor(back);
-    const QColor text = toQColor(fore);
-    // Setting even the same palette costs a style pass; this runs after every event.
-    if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text) {
-        return;
-    }
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    widget.setPalette(palette);
-}
 
 QIcon globeIcon() {
     QIcon icon;
@@ -113,6 +94,12 @@ void OrbalinWindow::createWidgets() {
     m_bStop->setFont(toQFont(f.bStop.font));
     m_bStop->setObjectName(QStringLiteral("bStop"));
 
+    m_incomingWidget = WidgetBinding(*m_tbIncoming);
+    m_frame3Widget = WidgetBinding(*m_frame3);
+    m_sendWidget = WidgetBinding(*m_tbSend);
+    m_bSendWidget = WidgetBinding(*m_bSend);
+    m_bStartWidget = WidgetBinding(*m_bStart);
+    m_bStopWidget = WidgetBinding(*m_bStop);
     m_incomingText = std::make_unique<TextBoxMirror>(*m_tbIncoming, f.tbIncoming);
     m_sendText = std::make_unique<TextBoxMirror>(*m_tbSend, f.tbSend);
 
@@ -128,22 +115,21 @@ void OrbalinWindow::syncWidgets() {
     const mainForm& f = *m_form;
 
     const QPoint pMapOrigin = pixelRect(f.pMap).topLeft();
-    placeWidget(*m_tbIncoming, f.tbIncoming, pMapOrigin);
-    m_tbIncoming->setVisible(f.pMap.visible && f.tbIncoming.visible);
-    setColours(*m_tbIncoming, f.tbIncoming.backColor, f.tbIncoming.foreColor);
+    m_incomingWidget.place(pixelRect(f.tbIncoming).translated(pMapOrigin), f.pMap.visible && f.tbIncoming.visible);
+    m_incomingWidget.colour(f.tbIncoming.backColor, f.tbIncoming.foreColor);
     m_incomingText->show();
 
-    placeWidget(*m_frame3, f.Frame3, QPoint(0, 0));
-    placeWidget(*m_tbSend, f.tbSend, QPoint(0, 0));
-    setColours(*m_tbSend, f.tbSend.backColor, f.tbSend.foreColor);
+    m_frame3Widget.place(pixelRect(f.Frame3), f.Frame3.visible);
+    m_sendWidget.place(pixelRect(f.tbSend), f.tbSend.visible);
+    m_sendWidget.colour(f.tbSend.backColor, f.tbSend.foreColor);
     m_sendText->show();
-    placeWidget(*m_bSend, f.bSend, QPoint(0, 0));
-    m_bSend->setEnabled(f.bSend.enabled);
+    m_bSendWidget.place(pixelRect(f.bSend), f.bSend.visible);
+    m_bSendWidget.enable(f.bSend.enabled);
 
-    placeWidget(*m_bStart, f.bStart, QPoint(0, 0));
-    m_bStart->setEnabled(f.bStart.enabled);
-    placeWidget(*m_bStop, f.bStop, QPoint(0, 0));
-    m_bStop->setEnabled(f.bStop.enabled);
+    m_bStartWidget.place(pixelRect(f.bStart), f.bStart.visible);
+    m_bStartWidget.enable(f.bStart.enabled);
+    m_bStopWidget.place(pixelRect(f.bStop), f.bStop.visible);
+    m_bStopWidget.enable(f.bStop.enabled);
 }
 
 void OrbalinWindow::connectEvents() {

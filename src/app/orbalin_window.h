@@ -15,6 +15,7 @@
 #include "qt_window_host.h"
 #include "shell_comm_control.h"
 #include "text_box_mirror.h"
+#include "widget_binding.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -94,6 +95,12 @@ private:
     QPushButton* m_bSend = nullptr;
     QPushButton* m_bStart = nullptr;
     QPushButton* m_bStop = nullptr;
+    WidgetBinding m_incomingWidget;
+    WidgetBinding m_frame3Widget;
+    WidgetBinding m_sendWidget;
+    WidgetBinding m_bSendWidget;
+    WidgetBinding m_bStartWidget;
+    WidgetBinding m_bStopWidget;
     std::unique_ptr<TextBoxMirror> m_incomingText;
     std::unique_ptr<TextBoxMirror> m_sendText;
 

@@ -49,6 +49,13 @@ TextBoxMirror::TextBoxMirror(QPlainTextEdit& edit, TextBox& box) : m_edit(edit),
 }
 
 void TextBoxMirror::show() {
+    // Laying out text nobody sees costs more than all else an echoed
+    // sentence does: a hidden box takes the edit told meanwhile, and its
+    // caret, once it shows. Nothing can edit it before.
+    if (!m_edit.isVisibleTo(m_edit.window())) {
+        m_shownSelStart = std::numeric_limits<std::size_t>::max();
+        return;
+    }
     // Only a real change replaces the widget's text or moves its caret, so
     // what the user does in the box survives events that did not touch it.
     const TextEdit edit = m_box.takeEdit();
@@ -93,11 +100,6 @@ void TextBoxMirror::cutAndAppend(const TextEdit& edit) {
 }
 
 void TextBoxMirror::placeCaret() {
-    // Placing the caret lays the text out; a hidden box places it once it shows.
-    if (!m_edit.isVisibleTo(m_edit.window())) {
-        m_shownSelStart = std::numeric_limits<std::size_t>::max();
-        return;
-    }
     m_shownSelStart = m_box.selStart;
     QTextCursor caret = m_edit.textCursor();
     caret.setPosition(displayLength(m_box.text(), m_box.selStart));

@@ -17,6 +17,10 @@ namespace {
 
 class EventPath : public ::testing::Test, protected WindowOverFakeComm {
 protected:
+    // The raw-text box as the data page shows it.
+    void SetUp() override {
+        window.dispatch([](mainForm& f) { f.tbIncoming.visible = true; });
+    }
 
     QString rawText() { return window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"))->toPlainText(); }
     QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QString::fromLatin1(name)); }

@@ -106,6 +106,7 @@ TEST_F(RawTextBox, TakesTheEchosCutAndAppendAsTheyAre) {
     };
     for (const auto& c : cases) {
         RawTextBoxWindow w;
+        w.showBox();
         w.window.dispatch([&](mainForm& f) { f.tbIncoming.setText(c.box); });
         std::vector<Change> changes;
         QObject::connect(w.box->document(), &QTextDocument::contentsChange,
@@ -122,6 +123,7 @@ TEST_F(RawTextBox, TakesTheEchosCutAndAppendAsTheyAre) {
 }
 
 TEST_F(RawTextBox, MoreSentencesThanItKeepsAreANewText) {
+    showBox();
     window.dispatch([](mainForm& f) { f.tbIncoming.setText(std::string(2049, 'x')); });
     std::vector<Change> changes;
     QObject::connect(box->document(), &QTextDocument::contentsChange,
@@ -150,6 +152,7 @@ TEST_F(RawTextBox, FollowsEveryOtherChangeOfTheText) {
         {"echo after the command", "GPZDA,1*00\r\n$", ""},
         {"high bytes", "GP\xE9\xFF\x80,\r\n$", ""},
     };
+    showBox();
     for (int round = 0; round < 40; ++round) {
         for (const auto& s : steps) {
             if (!s.replaced.empty()) {

@@ -119,6 +119,22 @@ void BM_ReceiveWithoutASentence(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveWithoutASentence);
 
+// A sentence the interpreter leaves alone, as most of a modern receiver's
+// are: its echo goes into the raw-text box, hidden on the map page, so the
+// window is brought in step and nothing is repainted.
+void BM_SentenceChangingNothingPainted(benchmark::State& state) {
+    ShownWindow shown;
+    shown.arrive("$");
+    for (auto _ : state) {
+        shown.arrive("GNZDA,201309.00,11,07,2020,00,00*7A\r\n$");
+        if (shown.log.paints != 0) {
+            state.SkipWithError("a sentence that changed nothing painted repainted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SentenceChangingNothingPainted);
+
 // From the window's construction (the start-up runs in it) to its first
 // paint; loading the program and Qt's libraries comes on top of this.
 void BM_StartUpToFirstPaint(benchmark::State& state) {

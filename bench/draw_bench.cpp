@@ -47,12 +47,14 @@ struct ShownWindow {
         QCoreApplication::processEvents();
     }
 
-    /// Serial text arrives through the window's own connection, and what it
+    /// Serial text arrives through the window's own connection, the window
+    /// is brought in step as at the end of the loop's pass, and what it
     /// changed is painted.
     void arrive(const std::string& text) {
         log.painted = {};
         log.paints = 0;
         comm->deliver(text);
+        window->flush();
         QCoreApplication::processEvents();
     }
 

@@ -1,5 +1,6 @@
 #include "orbalin_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGroupBox>
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +22,31 @@
 #include "twips.h"
 
 namespace {
+
+// What the user does: it must meet widgets that show the model as it is.
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
 
 QIcon globeIcon() {
     QIcon icon;
@@ -58,8 +84,12 @@ OrbalinWindow::OrbalinWindow(const QString& programFolder, std::unique_ptr<Shell
     dispatch([](mainForm& f) { f.Form_Load(); });
     if (m_form->KeyPreview) {
         m_keyPath.setReleasesAreReal(requestDetectableAutoRepeat());
-        qApp->installEventFilter(this);
     }
+    // Every event passes here: user input first brings the widgets in step.
+    qApp->installEventFilter(this);
+    // The end of a pass: the loop is about to wait for more events.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &OrbalinWindow::flush);
 }
 
 OrbalinWindow::~OrbalinWindow() = default;
@@ -228,6 +258,12 @@ void OrbalinWindow::deliverMouse(const MouseTarget& target, MouseHandler handler
 }
 
 bool OrbalinWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_stale && isUserInput(event->type())) {
+        flush();
+    }
+    if (!m_form->KeyPreview) {
+        return QWidget::eventFilter(watched, event);
+    }
     // A key goes first to the focused widget, or to the window when none
     // has the focus; what a child leaves goes on to its parents, and is
     // not seen again here.
@@ -251,8 +287,10 @@ void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler,
         m_form->writeMessage("internal error: unknown exception");
     }
     --m_handlerDepth;
-    if (threw || !shownChanged || shownChanged()) {
+    if (!shownChanged) {
         afterEvent();
+    } else if (threw || shownChanged()) {
+        m_stale = true;
     }
     if (m_handlerDepth == 0 && m_unloadRequested) {
         m_unloadRequested = false;
@@ -261,7 +299,14 @@ void OrbalinWindow::dispatch(const std::function<void(mainForm&)>& handler,
     }
 }
 
+void OrbalinWindow::flush() {
+    if (m_stale) {
+        afterEvent();
+    }
+}
+
 void OrbalinWindow::afterEvent() {
+    m_stale = false;
     syncWidgets();
     m_pointerBlink->sync();
     m_timer1->sync();

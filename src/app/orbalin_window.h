@@ -39,10 +39,17 @@ public:
     /// changed. Handlers may nest (a pass of pending events inside one); an
     /// exception is shown as a line of the raw-text box, and an unload
     /// requested by a handler closes the window once the outermost returns.
-    /// A handler that can tell afterwards whether it changed anything the
-    /// window shows passes shownChanged; the window is brought in step only then.
+    /// A serial delivery passes shownChanged, which tells afterwards whether
+    /// it changed anything the window shows; the window is then brought in
+    /// step only at the end of the event loop's pass (or at flush), so a
+    /// burst of deliveries costs one update.
     void dispatch(const std::function<void(mainForm&)>& handler,
                   const std::function<bool()>& shownChanged = nullptr);
+
+    /// Brings the window in step now where a delivery left it for the end of
+    /// the pass. User input does this before it reaches any widget; a test
+    /// that reads the widgets right after serial text arrived calls it.
+    void flush();
 
 signals:
     /// The form unloaded the window; the program ends.
@@ -87,6 +94,7 @@ private:
     FormPainter m_painter{m_pictures};
     int m_handlerDepth = 0;
     bool m_unloadRequested = false;
+    bool m_stale = false;  // a delivery changed what the window shows since it was last in step
     std::vector<DrawItem> m_painted;
 
     QPlainTextEdit* m_tbIncoming = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,10 +30,32 @@ protected:
 
 TEST_F(EventPath, ArrivingTextReachesTheReceiveHandlerAndTheScreen) {
     const int readsBefore = comm.reads;
-    shellComm->deliver("$GPTXT,01*00\r\n$GPZDA,");
+    arrive("$GPTXT,01*00\r\n$GPZDA,");
     EXPECT_EQ(comm.reads, readsBefore + 1);
     EXPECT_EQ(window.form().vars.rxBuffer.text(), "$GPZDA,");
     EXPECT_TRUE(rawText().endsWith(QStringLiteral("$GPTXT,01*00\n"))) << rawText().toStdString();
+}
+
+TEST_F(EventPath, ABurstOfDeliveriesIsShownOnceThePassEnds) {
+    shellComm->deliver("$GPTXT,01*00\r\n$");
+    shellComm->deliver("GPTXT,02*00\r\n$");
+    EXPECT_FALSE(rawText().contains(QStringLiteral("GPTXT,01"))) << "in step at the end of the pass, not before";
+    QEventLoop pass;
+    QTimer::singleShot(0, &pass, &QEventLoop::quit);
+    pass.exec();
+    EXPECT_TRUE(rawText().endsWith(QStringLiteral("$GPTXT,01*00\n$GPTXT,02*00\n"))) << rawText().toStdString();
+}
+
+TEST_F(EventPath, UserInputMeetsWidgetsInStepWithTheModel) {
+    // A digit is no key of the form's, so only the widget handles it: typed
+    // at the caret of a box that lagged the echo, it would drop the sentence
+    // from the model's text.
+    shellComm->deliver("$GPTXT,01*00\r\n$");
+    auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("tbIncoming"));
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(box, &seven);
+    const std::string& text = window.form().tbIncoming.text();
+    EXPECT_TRUE(text.ends_with("$GPTXT,01*00\r\n7")) << text;
 }
 
 TEST_F(EventPath, ADeviceFailureIsWrittenWhereTheUserSeesIt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "orbalin_window.h"
 #include "shell_comm_control.h"
@@ -48,4 +49,11 @@ struct WindowOverFakeComm {
     FakeCommControl comm;
     FakeShellCommControl* shellComm = new FakeShellCommControl(comm);  // owned by the window
     OrbalinWindow window{QString::fromStdString(folder.path().string()), std::unique_ptr<ShellCommControl>(shellComm)};
+
+    /// Serial text arrives, and the window is brought in step as at the end
+    /// of the event loop's pass.
+    void arrive(const std::string& text) {
+        shellComm->deliver(text);
+        window.flush();
+    }
 };

@@ -132,7 +132,7 @@ TEST_F(RawTextBox, MoreSentencesThanItKeepsAreANewText) {
     for (int i = 0; i < 40; ++i) {
         arriving += kSentence;
     }
-    shellComm->deliver(arriving + "$");
+    arrive(arriving + "$");
     EXPECT_EQ(widgetText(), modelText());
     // The whole text goes, and the new one comes, each with the document's closing paragraph mark.
     const int shown = static_cast<int>(widgetText().size());
@@ -158,7 +158,7 @@ TEST_F(RawTextBox, FollowsEveryOtherChangeOfTheText) {
             if (!s.replaced.empty()) {
                 window.dispatch([&](mainForm& f) { f.tbIncoming.setText(s.replaced); });
             } else {
-                shellComm->deliver(s.arriving);
+                arrive(s.arriving);
             }
             ASSERT_EQ(widgetText(), modelText()) << s.legend << ", round " << round;
         }
@@ -168,7 +168,7 @@ TEST_F(RawTextBox, FollowsEveryOtherChangeOfTheText) {
 TEST_F(RawTextBox, AHiddenBoxPlacesItsCaretWhenItShows) {
     ASSERT_FALSE(box->isVisibleTo(&window)) << "the map page comes first";
     for (int i = 0; i < 100; ++i) {
-        shellComm->deliver("GPGSV,3,1,11,03,03,111,00*74\r\n$");
+        arrive("GPGSV,3,1,11,03,03,111,00*74\r\n$");
     }
     window.dispatch([](mainForm& f) { f.tbIncoming.visible = true; });  // as the data page shows it
     EXPECT_EQ(widgetText(), modelText());
@@ -179,7 +179,7 @@ TEST_F(RawTextBox, AHiddenBoxPlacesItsCaretWhenItShows) {
 TEST_F(RawTextBox, WhatTheUserTypesIsTheModelsText) {
     showBox();
     ASSERT_EQ(window.focusWidget(), box);
-    shellComm->deliver(kSentence + "$");
+    arrive(kSentence + "$");
     const std::string before = form.tbIncoming.text();
     userEdits(3);
     EXPECT_EQ(form.tbIncoming.text(), "> N7\r\n" + before.substr(6));
@@ -218,7 +218,7 @@ TEST_P(EveryCapture, LeavesTheRawTextBoxShowingTheModelsText) {
             std::size_t at = 0;
             for (std::size_t k = 0; at < capture.size(); ++k) {
                 const std::size_t size = std::min(d.sizes[k % d.sizes.size()], capture.size() - at);
-                w.shellComm->deliver(capture.substr(at, size));
+                w.arrive(capture.substr(at, size));
                 at += size;
                 if (m.between == Between::sendBeforeTheCut && w.form.tbIncoming.text().size() > 1500) {
                     w.window.findChild<QPushButton*>(QStringLiteral("bSend"))->click();

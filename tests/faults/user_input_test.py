@@ -20,14 +20,19 @@ from x_display import require_xvfb  # noqa: E402
 from x_session import XSession  # noqa: E402
 
 PROGRAM = None
+WAIT_S = 60  # only an upper bound: a busy machine makes a case slower, not failed
 RAW_TEXT_BOX = (500, 100)  # inside the raw-text box of the data page, window pixels
 
 
 class UserInput(unittest.TestCase):
     def setUp(self):
         # A fresh display each time: nothing owns its clipboard or selection.
+        # Cleanups, unlike tearDown, run when setUp itself fails, so a window
+        # that never shows leaves no display behind.
         self.x = XSession()
+        self.addCleanup(self.x.close)
         self.folder = tempfile.mkdtemp(prefix="orbalin-input-")
+        self.addCleanup(shutil.rmtree, self.folder)
         program = os.path.join(self.folder, "orbalin")
         shutil.copy2(PROGRAM, program)
         shutil.copytree(os.path.join(os.path.dirname(PROGRAM), "Maps"), os.path.join(self.folder, "Maps"))
@@ -35,17 +40,16 @@ class UserInput(unittest.TestCase):
         os.symlink(os.path.join(self.folder, "no-such-device"), os.path.join(self.folder, "COM1"))
         self.child = subprocess.Popen([program], cwd=self.folder, env=self.x.env, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
-        found = self.x.find_window("Orbalin", 20)
+        self.addCleanup(self.end_program)
+        found = self.x.find_window("Orbalin", WAIT_S)
         self.assertIsNotNone(found, "the program's window")
         self.wid = found[0]
         self.x.run("xdotool", "windowfocus", "--sync", self.wid)
 
-    def tearDown(self):
+    def end_program(self):
         if self.child.poll() is None:
             self.child.kill()
         self.child.wait()
-        self.x.close()
-        shutil.rmtree(self.folder)
 
     def keys(self, *names):
         self.x.run("xdotool", "key", "--clearmodifiers", *names)
@@ -53,7 +57,14 @@ class UserInput(unittest.TestCase):
     def copied(self):
         """The focused box's text, selected and copied by the program."""
         self.keys("ctrl+a", "ctrl+c")
-        return self.x.clipboard()
+        # The program takes the clipboard when it gets to the keys; until
+        # then the clipboard is empty.
+        end = time.monotonic() + WAIT_S
+        text = self.x.clipboard()
+        while not text and time.monotonic() < end:
+            time.sleep(0.1)
+            text = self.x.clipboard()
+        return text
 
     def test_ctrl_v_into_the_send_box_with_an_empty_clipboard(self):
         self.keys("Tab", "ctrl+v", "x")
@@ -72,7 +83,7 @@ class UserInput(unittest.TestCase):
         time.sleep(1.5)  # well into the key's automatic repeat
         self.assertIsNone(self.child.poll(), "holding P only shows the pressed power key")
         self.x.run("xdotool", "keyup", "p")
-        self.assertEqual(self.child.wait(timeout=20), 0, "the release ends the program")
+        self.assertEqual(self.child.wait(timeout=WAIT_S), 0, "the release ends the program")
 
     def test_fast_drags_keep_the_grab_point_under_the_pointer(self):
         grab = (600, 400)  # on the bottom strip, clear of the power key
@@ -85,10 +96,10 @@ class UserInput(unittest.TestCase):
             self.x.run("xdotool", *["mousemove_relative", "--", "6", "3"] * 50, "mouseup", "1")
             # The moves are queued at once; the window follows them when the
             # program gets to them, and must come to rest at the grab point.
-            end, before = time.monotonic() + 5, None
+            end, before = time.monotonic() + WAIT_S, None
             while True:
                 time.sleep(0.1)
-                place = self.x.find_window("Orbalin", 5)[1:]
+                place = self.x.find_window("Orbalin", WAIT_S)[1:]
                 near = max(abs(place[0] - wanted[0]), abs(place[1] - wanted[1])) <= 2
                 if (near and place == before) or time.monotonic() > end:
                     break

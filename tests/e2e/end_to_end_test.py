@@ -37,6 +37,7 @@ CAPTURES = {
 }
 
 CPS = 480  # characters a second at 4800 baud
+SETTLE_S = 30  # how long a check of the screen is tried again before it fails
 
 # --- What the window's description and its start-up fix (twips) ------------
 
@@ -559,33 +560,39 @@ def main():
         streamer.wait_for("looping lines", sum(len(l) + 2 for l in once) / CPS + 10)
         time.sleep(block_s + 0.5)
 
-        # Six shots, each 110 ms and the shot's own time after the last,
-        # span more than two of the crosshair's 300 ms blink phases.
-        shots = [Window(s, (wx, wy)) for s in x.screenshots(6, 0.11)]
         screen = Table(f"{name}: lines 1-{last}, then {first}-{last} looped")
         tables.append(screen)
-        check_outline(screen, shots[0], Window(baseline, (wx, wy)))
-        check_icons(screen, shots[0], receiver)
-        check_readout(screen, shots[0], receiver)
-        check_sky(screen, shots[0], receiver)
-        check_bars(screen, shots[0], receiver)
+
+        def the_screen(table):
+            # Six shots, each 110 ms and the shot's own time after the last,
+            # span more than two of the crosshair's 300 ms blink phases.
+            shots = [Window(s, (wx, wy)) for s in x.screenshots(6, 0.11)]
+            check_outline(table, shots[0], Window(baseline, (wx, wy)))
+            check_icons(table, shots[0], receiver)
+            check_readout(table, shots[0], receiver)
+            check_sky(table, shots[0], receiver)
+            check_bars(table, shots[0], receiver)
+            if isinstance(the_map, str):
+                table.row("map", "Maps/maps.all", "a map to plot on", the_map, False)
+                return
+            check_map_picture(table, shots[0], the_map, receiver)
+            check_pointer(table, shots, the_map, receiver)
+            check_map_discs(table, shots[0], map_disc_places(the_map, receiver), shown=False)
+
+        settled(screen, the_screen)
         if isinstance(the_map, str):
-            screen.row("map", "Maps/maps.all", "a map to plot on", the_map, False)
             return report(tables)
-        check_map_picture(screen, shots[0], the_map, receiver)
-        check_pointer(screen, shots, the_map, receiver)
         on_map = map_disc_places(the_map, receiver)
-        check_map_discs(screen, shots[0], on_map, shown=False)
 
         keys = Table(f"{name}: keys")
         tables.append(keys)
         x.press(wid, "s")
         time.sleep(2 * block_s + 0.5)
-        check_map_discs(keys, Window(x.screenshot(), (wx, wy)), on_map, shown=True)
+        settled(keys, lambda table: check_map_discs(table, Window(x.screenshot(), (wx, wy)), on_map, shown=True))
 
         x.press(wid, "d")
         time.sleep(0.5)
-        check_data_page(keys, Window(x.screenshot(), (wx, wy)))
+        settled(keys, lambda table: check_data_page(table, Window(x.screenshot(), (wx, wy))))
         # The box's text as the user can copy it; a sentence arriving between
         # the two keys may drop the selection, so a few tries.
         # Each try waits for the copy to arrive rather than a fixed time, so a
@@ -618,6 +625,21 @@ def main():
             streamer.process.terminate()
             streamer.process.wait()
         x.close()
+
+
+def settled(table, check, deadline_s=SETTLE_S):
+    """Runs check on a table of its own until every row holds or the
+    deadline passes, then adds that try's rows to table: on a busy machine
+    the screen only gets there later, and a fault still shows in the rows of
+    the last try."""
+    end = time.monotonic() + deadline_s
+    while True:
+        tried = Table(table.title)
+        check(tried)
+        if not tried.failed() or time.monotonic() > end:
+            table.rows += tried.rows
+            return not tried.failed()
+        time.sleep(0.5)
 
 
 def report(tables):

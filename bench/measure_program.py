@@ -13,7 +13,6 @@ Usage: measure_program.py PROGRAM [--seconds N] [--soak N] [--capture FILE]
                           [--windows N] [--window-seconds N] [--compare-only]"""
 
 import argparse
-import errno
 import os
 import re
 import shutil
@@ -21,10 +20,7 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
-import termios
 import time
-import tty
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, ".."))
@@ -32,6 +28,9 @@ STREAMER = os.path.join(HERE, "..", "tools", "stream_capture.py")
 CAPTURE = os.path.join(HERE, "..", "tests", "data", "nmea", "ublox-neo-m9n-nmea.log")
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
 from x_display import XDisplay  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+import stream_capture  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
@@ -125,21 +124,8 @@ class OnTerminal:
     whose master this script holds."""
 
     def __init__(self, program, env):
-        self.master, slave = os.openpty()
-        tty.setraw(slave)
-        attrs = termios.tcgetattr(slave)
-        attrs[2] |= termios.CLOCAL | termios.CREAD
-        attrs[4] = attrs[5] = termios.B4800
-        termios.tcsetattr(slave, termios.TCSANOW, attrs)
-        slave_path = os.ttyname(slave)
-        os.close(slave)  # the program locks the port: nothing else may hold it
-        os.set_blocking(self.master, False)
-        self.folder = tempfile.mkdtemp(prefix="orbalin-measure-")
-        copy = os.path.join(self.folder, "orbalin")
-        shutil.copy2(program, copy)
-        shutil.copytree(os.path.join(os.path.dirname(program), "Maps"), os.path.join(self.folder, "Maps"))
-        with open(os.path.join(self.folder, "Orbalin.cfg"), "wb") as f:
-            f.write(b"COMPORT=1\r\nCOMSETTING=4800,N,8,1\r\n")
+        self.master, slave_path = stream_capture.open_terminal()
+        self.folder, copy = stream_capture.make_folder(program, os.path.join(os.path.dirname(program), "Maps"))
         os.symlink(slave_path, os.path.join(self.folder, "COM1"))
         self.child = subprocess.Popen([copy], cwd=self.folder, env=env,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -153,16 +139,7 @@ class OnTerminal:
 
     def drain(self):
         """Drops what the program wrote; whether it holds the port open."""
-        while True:
-            try:
-                if not os.read(self.master, 4096):
-                    return False
-            except BlockingIOError:
-                return True
-            except OSError as e:
-                if e.errno == errno.EIO:
-                    return False
-                raise
+        return stream_capture.drain(self.master)
 
     def write(self, line):
         while line:

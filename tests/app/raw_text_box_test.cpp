@@ -8,13 +8,13 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fake_shell_comm_control.h"
 #include "orbalin_window.h"
+#include "support/case_name.h"
 #include "support/data_files.h"
 
 namespace {
@@ -235,15 +235,9 @@ TEST_P(EveryCapture, LeavesTheRawTextBoxShowingTheModelsText) {
     }
 }
 
-// Each capture's test is named for its file: letters and digits, the rest as "_".
+// Each capture's test is named for its file.
 std::string nameOf(const ::testing::TestParamInfo<std::filesystem::path>& capture) {
-    std::string name = capture.param.stem().string();
-    for (char& c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            c = '_';
-        }
-    }
-    return name;
+    return caseName(capture.param.stem().string());
 }
 
 INSTANTIATE_TEST_SUITE_P(RawTextBox, EveryCapture,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -10,10 +9,12 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/started_form.h"
 #include "shared/global_funcs.h"
+#include "support/case_name.h"
 #include "support/data_files.h"
 #include "support/nmea_builder.h"
 
@@ -295,11 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Captures, Replay,
                          ::testing::Values("bt-q818.log", "garmin25lp.log", "quectel.log",
                                            "gp-320fw-2019-04-07-coldboot.log", "isync.log", "tcp-test.log"),
                          [](const auto& p) {
-                             std::string name;
-                             for (const char* c = p.param; *c != '\0' && *c != '.'; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
+                             const std::string_view file = p.param;
+                             return caseName(file.substr(0, file.find('.')));
                          });
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "gps_input/sentence_framing.h"
+#include "support/case_name.h"
 #include "support/nmea_builder.h"
 
 namespace {
@@ -94,12 +94,7 @@ TEST_P(Framing, CutsAtEveryDollarAfterTheFirstCharacter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Framing, ::testing::ValuesIn(kCases), [](const auto& p) {
-    std::string name;
-    for (const char* c = p.param.legend; *c != '\0'; ++c) {
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Framing, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return caseName(p.param.legend); });
 
 }  // namespace

@@ -113,11 +113,6 @@ def build_baseline(commit, folder):
     return program, full
 
 
-def capture_lines(capture):
-    with open(capture, "rb") as f:
-        return [line for line in f.read().splitlines(keepends=True) if not line.startswith(b"#")]
-
-
 class OnTerminal:
     """The program in a throw-away folder of its own (a copy of it, its Maps/
     and an Orbalin.cfg for port 1), with COM1 linked to a pseudo-terminal
@@ -162,8 +157,8 @@ def side_by_side(programs, env, capture, lines_per_second, windows, window_secon
     same moment (which one gets it first alternates), lines_per_second lines a
     second; the CPU seconds of each over the same windows of time, and the
     number of lines of each window."""
+    lines = stream_capture.data_lines(capture, None, None)[0]  # the whole capture, as the streamer plays it
     running = [OnTerminal(program, env) for program in programs]
-    lines = capture_lines(capture)
     try:
         period = 1.0 / lines_per_second
         sent = 0

@@ -21,6 +21,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from x_display import XDisplay  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import stream_capture  # noqa: E402
+
 PROGRAM = None
 X = None  # the display every case runs on
 CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
@@ -36,11 +39,6 @@ def wait_for(what, check, timeout=WAIT_S):
             return result
         time.sleep(0.05)
     raise AssertionError(f"timed out waiting for {what}")
-
-
-def capture_lines():
-    with open(CAPTURE, "rb") as f:
-        return [l for l in f.read().splitlines(keepends=True) if not l.startswith(b"#")]
 
 
 class DeviceFaults(unittest.TestCase):
@@ -135,7 +133,7 @@ class DeviceFaults(unittest.TestCase):
     def test_other_end_closed_mid_stream(self):
         device = self.terminal()
         self.start()
-        lines = capture_lines()
+        lines = stream_capture.data_lines(CAPTURE, None, None)[0]  # the whole capture, as the streamer plays it
         for line in lines[: len(lines) // 2]:
             os.write(self.master, line)
             time.sleep(0.002)

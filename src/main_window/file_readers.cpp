@@ -12,13 +12,6 @@ using GlobalFuncs::textToNumber;
 
 namespace {
 
-// Only record 1 is ever used; the caps keep a runaway file from taking
-// unbounded memory (at most kMaxMaps records of one capped line each) or
-// time (no more than kMaxMaps capped lines' worth of bytes is read).
-constexpr int32_t kMaxMaps = 4096;
-constexpr std::size_t kMaxLineBytes = 8 * 1024;
-constexpr std::size_t kMaxFileBytes = kMaxMaps * kMaxLineBytes;
-
 std::string readInPartNote(const std::string& what, TextRead read) {
     if (read != TextRead::part) {
         return {};

@@ -35,7 +35,7 @@ const QColor kGraticule(80, 130, 150, 110);
 // The first map record of the index, read as the program reads it.
 std::optional<MapInfo> firstMap(const std::string& mapFolder) {
     std::optional<MapInfo> first;
-    forEachTextLine(mapFolder + "/maps.all", 8 * 1024, 4096 * 8 * 1024, [&](std::string_view raw) {
+    forEachTextLine(mapFolder + "/maps.all", kMaxLineBytes, kMaxFileBytes, [&](std::string_view raw) {
         const std::string line(GlobalFuncs::trimBlanks(raw));
         if (isSkippedLine(line)) {
             return LineVisit::more;

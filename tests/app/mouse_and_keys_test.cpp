@@ -18,10 +18,8 @@
 
 namespace {
 
-class MouseAndKeys : public ::testing::Test {
+class MouseAndKeys : public ::testing::Test, protected WindowOverFakeComm {
 protected:
-    TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>()};
     mainForm& form = window.form();
 
     static QPoint centreOf(const ControlBase& c) {
@@ -58,8 +56,8 @@ TEST_F(MouseAndKeys, APressOnAKeyAndItsReleaseElsewhereActOnce) {
         {"middle button, released over the sky plot", Qt::MiddleButton, QPoint(100, 100)},
     };
     for (const auto& c : cases) {
-        TempFolder other;
-        OrbalinWindow w(QString::fromStdString(other.path().string()), std::make_unique<FakeShellCommControl>());
+        WindowOverFakeComm other;
+        OrbalinWindow& w = other.window;
         const mainForm& f = w.form();
         const QPoint press = centreOf(f.ibSatP);
         QMouseEvent down(QEvent::MouseButtonPress, QPointF(press), QPointF(w.mapToGlobal(press)), c.button, c.button,

@@ -18,10 +18,8 @@
 
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, protected WindowOverFakeComm {
 protected:
-    TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>()};
 
     QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };

@@ -16,12 +16,9 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kDarkGreen(0, 180, 0);
 
-class SatelliteViewPainterTest : public ::testing::Test {
+// The window's start-up creates the discs and clears the signal list.
+class SatelliteViewPainterTest : public ::testing::Test, protected WindowOverFakeComm {
 protected:
-    // The window's start-up creates the discs and clears the signal list.
-    TempFolder folder;
-    OrbalinWindow window{QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>()};
-
     QImage grab() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // Smoothed text over a black box: every pixel a share of the text

@@ -28,8 +28,8 @@ TEST(WindowRegion, TheMaskInAFramedWindowGivesTheOutlineMovedByTheFrame) {
 }
 
 TEST(WindowRegion, TheWindowShowsExactlyTheMasksSolidPixels) {
-    TempFolder folder;
-    OrbalinWindow window(QString::fromStdString(folder.path().string()), std::make_unique<FakeShellCommControl>());
+    WindowOverFakeComm over;
+    OrbalinWindow& window = over.window;
     const QRegion region = window.mask();
     ASSERT_FALSE(region.isEmpty());
 

@@ -62,8 +62,12 @@ QRect pixelRect(const ControlBase& control) {
     return QRect(toPx(control.left), toPx(control.top), toPx(control.width), toPx(control.height));
 }
 
-void FormPainter::paint(QPainter& painter, const mainForm& form) {
-    const std::vector<DrawItem> items = drawList(form);
+void FormPainter::paint(QPainter& painter, const mainForm& form) { paint(painter, drawList(form)); }
+
+void FormPainter::paint(QPainter& painter, const std::vector<DrawItem>& items) {
+    if (items.empty()) {
+        return;
+    }
     const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : items.front().rect;
     for (const DrawItem& item : items) {
         if (!item.rect.intersects(dirty)) {

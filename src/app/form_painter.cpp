@@ -52,6 +52,20 @@ void forEachPainted(const mainForm& form, const ZOrder& controls, QPoint origin,
     }
 }
 
+QRect windowRect(const mainForm& form) {
+    return QRect(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
+}
+
+DrawItem windowItem(const mainForm& form) {
+    return {nullptr, windowRect(form), QPoint(0, 0), PictureLook{form.formPicture}};
+}
+
+// Where the control stands is part of what it shows: a map scrolled within
+// its viewport keeps the same clipped rectangle.
+DrawItem controlItem(const ControlRef& ref, QRect rect, QRect clip) {
+    return {ref.control, rect.intersected(clip), rect.topLeft(), lookOf(ref)};
+}
+
 }  // namespace
 
 bool isPaintedKind(ControlKind kind) {
@@ -62,8 +76,12 @@ QRect pixelRect(const ControlBase& control) {
     return QRect(toPx(control.left), toPx(control.top), toPx(control.width), toPx(control.height));
 }
 
-void FormPainter::paint(QPainter& painter, const mainForm& form) {
-    const std::vector<DrawItem> items = drawList(form);
+void FormPainter::paint(QPainter& painter, const mainForm& form) { paint(painter, drawList(form)); }
+
+void FormPainter::paint(QPainter& painter, const std::vector<DrawItem>& items) {
+    if (items.empty()) {
+        return;
+    }
     const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : items.front().rect;
     for (const DrawItem& item : items) {
         if (!item.rect.intersects(dirty)) {
@@ -78,13 +96,10 @@ void FormPainter::paint(QPainter& painter, const mainForm& form) {
 }
 
 std::vector<DrawItem> FormPainter::drawList(const mainForm& form) const {
-    std::vector<DrawItem> items;
-    const QRect window(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
-    items.push_back({nullptr, window, QPoint(0, 0), PictureLook{form.formPicture}});
+    std::vector<DrawItem> items{windowItem(form)};
+    const QRect window = windowRect(form);
     forEachPainted(form, form.windowControls, QPoint(0, 0), window, [&](const ControlRef& ref, QRect rect, QRect clip) {
-        // Where the control stands is part of what it shows: a map scrolled
-        // within its viewport keeps the same clipped rectangle.
-        items.push_back({ref.control, rect.intersected(clip), rect.topLeft(), lookOf(ref)});
+        items.push_back(controlItem(ref, rect, clip));
     });
     return items;
 }
@@ -98,22 +113,22 @@ QRegion FormPainter::update(std::vector<DrawItem>& painted, const mainForm& form
             item = std::move(now);
         }
     };
-    const QRect window(0, 0, toPx(form.clientWidth_twips), toPx(form.clientHeight_twips));
     if (painted.empty() || painted.front().control != nullptr) {
         std::vector<DrawItem> now = drawList(form);
         region = changedRegion(painted, now);
         painted = std::move(now);
         return region;
     }
-    rewrite(painted.front(), {nullptr, window, QPoint(0, 0), PictureLook{form.formPicture}});
+    rewrite(painted.front(), windowItem(form));
     std::size_t next = 1;
     bool sameControls = true;
+    const QRect window = windowRect(form);
     forEachPainted(form, form.windowControls, QPoint(0, 0), window, [&](const ControlRef& ref, QRect rect, QRect clip) {
         if (!sameControls || next == painted.size() || painted[next].control != ref.control) {
             sameControls = false;
             return;
         }
-        rewrite(painted[next++], {ref.control, rect.intersected(clip), rect.topLeft(), lookOf(ref)});
+        rewrite(painted[next++], controlItem(ref, rect, clip));
     });
     if (sameControls && next == painted.size()) {
         return region;

@@ -29,6 +29,8 @@ public:
 
     /// The window's picture, then every visible control, back to front.
     void paint(QPainter& painter, const mainForm& form);
+    /// The items of a draw list of the form, in their order.
+    void paint(QPainter& painter, const std::vector<DrawItem>& items);
 
     /// The painted controls in painting order, in window pixels.
     std::vector<DrawItem> drawList(const mainForm& form) const;

@@ -319,5 +319,7 @@ void OrbalinWindow::afterEvent() {
 void OrbalinWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    m_painter.paint(painter, *m_form);
+    // The draw list kept in step with the model: building it afresh for each
+    // paint would do the update's work twice.
+    m_painter.paint(painter, m_painted);
 }

@@ -63,10 +63,35 @@ def stream(once, block, span):
             yield line
 
 
+# Where serial programs keep their lock files (LCK..pts_3 for /dev/pts/3).
+LOCK_FOLDERS = ("/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp", "/var/tmp",
+                "/var/lock/lockdev")
+
+
+def device_lock_exists(device):
+    name = "LCK.." + device.removeprefix("/dev/").replace("/", "_")
+    return any(os.path.exists(os.path.join(folder, name)) for folder in LOCK_FOLDERS)
+
+
 def open_terminal():
     """A pseudo-terminal pair: the master, kept, and the slave's path. The slave
-    is set raw at 4800 baud and closed again, since the program locks it."""
-    master, slave = os.openpty()
+    is set raw at 4800 baud and closed again, since the program locks it.
+    A pseudo-terminal's number is handed out again as soon as its last user
+    lets go, which can be before that user's lock is gone: a pair whose slave
+    a lock still names is passed over, or the program would find it busy."""
+    passed_over = []  # kept open while looking, so no number comes twice
+    try:
+        for _ in range(64):
+            master, slave = os.openpty()
+            if not device_lock_exists(os.ttyname(slave)):
+                break
+            os.close(slave)
+            passed_over.append(master)
+        else:
+            raise RuntimeError("every pseudo-terminal tried is named by a lock file")
+    finally:
+        for fd in passed_over:
+            os.close(fd)
     tty.setraw(slave)
     attrs = termios.tcgetattr(slave)
     attrs[2] |= termios.CLOCAL | termios.CREAD

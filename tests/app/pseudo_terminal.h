@@ -5,18 +5,54 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+/// Whether a lock file names the device, in any directory a serial layer
+/// keeps them in. A pseudo-terminal's number is handed out again as soon as
+/// its last user lets go, which can be before that user's lock is gone.
+inline bool deviceLockExists(const std::string& device) {
+    std::string name = device.substr(device.rfind("/dev/", 0) == 0 ? 5 : 0);
+    std::replace(name.begin(), name.end(), '/', '_');
+    for (const char* folder : {"/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                               "/var/tmp", "/var/lock/lockdev"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::path(folder) / ("LCK.." + name), ec)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// A pseudo-terminal pair. The slave is left closed in raw mode, for the
 /// program to open (a serial port is opened exclusively); the test works
-/// the master.
+/// the master. A pair whose slave some lock already names is passed over,
+/// so that no other process's lock can make the port look busy.
 class PseudoTerminal {
 public:
     PseudoTerminal() {
         int slave = -1;
         char name[256] = {};
-        if (openpty(&m_master, &slave, name, nullptr, nullptr) != 0) {
+        std::vector<int> passedOver;  // kept open while looking, so no number comes twice
+        for (int tries = 0; tries < 64; ++tries) {
+            if (openpty(&m_master, &slave, name, nullptr, nullptr) != 0) {
+                m_master = -1;
+                break;
+            }
+            if (!deviceLockExists(name)) {
+                break;
+            }
+            close(slave);
+            passedOver.push_back(std::exchange(m_master, -1));
+        }
+        for (int fd : passedOver) {
+            close(fd);
+        }
+        if (m_master < 0) {
             return;
         }
         termios raw{};

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QMetaEnum>
 #include <QSerialPort>
 
@@ -18,13 +19,14 @@
 
 namespace {
 
-// Runs the event loop until done() holds, for at most a few seconds.
+// Runs the event loop until done() holds. The bound only ends a test that
+// would never pass; a busy machine makes one slower, not failed.
 template <class Done>
 bool waitFor(Done done) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > 5000) {
+        if (clock.elapsed() > 30000) {
             return false;
         }
         QCoreApplication::processEvents();
@@ -168,6 +170,28 @@ TEST_F(PtyPort, TheLockNamesTheDeviceNotTheLink) {
     QSerialPort other(QString::fromStdString(pty.slavePath()));
     EXPECT_FALSE(other.open(QIODevice::ReadWrite)) << "the other program opened the device ours holds";
     EXPECT_EQ(other.errorString().toStdString(), locked);
+}
+
+// A pseudo-terminal's number comes free before its last user's lock is
+// gone; the tests' own terminal must not be one some lock still names.
+TEST(PseudoTerminalPick, PassesOverANumberThatALockNames) {
+    if (::access("/var/lock", W_OK) != 0) {
+        GTEST_SKIP() << "/var/lock is not writable here";
+    }
+    std::string next;
+    {
+        const PseudoTerminal probe;  // the number the next one gets, unless another process is faster
+        ASSERT_TRUE(probe.ok());
+        next = probe.slavePath();
+    }
+    ASSERT_EQ(next.rfind("/dev/pts/", 0), 0u) << next;
+    QLockFile held(QString::fromStdString("/var/lock/LCK..pts_" + next.substr(9)));
+    ASSERT_TRUE(held.tryLock());
+    const PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    EXPECT_NE(pty.slavePath(), next);
+    QSerialPort port(QString::fromStdString(pty.slavePath()));
+    EXPECT_TRUE(port.open(QIODevice::ReadWrite)) << pty.slavePath() << ": " << port.errorString().toStdString();
 }
 
 // Qt gives the loss of a device on several paths, with leftover system words;

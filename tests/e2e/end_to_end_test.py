@@ -38,6 +38,7 @@ CAPTURES = {
 
 CPS = 480  # characters a second at 4800 baud
 SETTLE_S = 30  # how long a check of the screen is tried again before it fails
+WAIT_S = 60  # the most any one step may take: a busy machine makes a run slower, not failed
 
 # --- What the window's description and its start-up fix (twips) ------------
 
@@ -547,17 +548,17 @@ def main():
     try:
         baseline = x.screenshot()
         streamer = Streamer(x, program, capture, first, last)
-        found = x.find_window("Orbalin", 20)
+        found = x.find_window("Orbalin", WAIT_S, while_running=streamer.process)
         start = Table(f"{name}: start")
         tables.append(start)
         if not start.row("window", "screen", "shown", "shown" if found else "none", bool(found)):
             return report(tables)
         wid, wx, wy = found
-        opened = streamer.wait_for("port opened", 10)
+        opened = streamer.wait_for("port opened", WAIT_S)
         if not start.row("COM1", "streamer", "opened by the program", "opened" if opened else "never opened",
                          opened):
             return report(tables)
-        streamer.wait_for("looping lines", sum(len(l) + 2 for l in once) / CPS + 10)
+        streamer.wait_for("looping lines", sum(len(l) + 2 for l in once) / CPS + WAIT_S)
         time.sleep(block_s + 0.5)
 
         screen = Table(f"{name}: lines 1-{last}, then {first}-{last} looped")
@@ -600,7 +601,7 @@ def main():
         for _ in range(5):
             x.click(wx + px(PMAP[0] + PMAP[2] / 2), wy + px(PMAP[1] + PMAP[3] / 2))
             x.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
-            end = time.monotonic() + 5
+            end = time.monotonic() + WAIT_S / 4
             text = x.clipboard()
             while not block_in(text, block) and time.monotonic() < end:
                 time.sleep(0.1)
@@ -611,11 +612,11 @@ def main():
 
         x.press(wid, "p")
         try:
-            code = streamer.process.wait(timeout=10)
+            code = streamer.process.wait(timeout=WAIT_S)
         except subprocess.TimeoutExpired:
             code = None
         keys.row("P", "program", "ends with exit code 0", f"exit code {code}", code == 0)
-        closed = streamer.wait_for("port closed", 1)
+        closed = streamer.wait_for("port closed", WAIT_S)
         keys.row("COM1 after P", "streamer", "closed", "closed" if closed else "open", closed)
         keys.row("window after P", "screen", "gone", "gone" if x.window_gone("Orbalin") else "still there",
                  x.window_gone("Orbalin"))

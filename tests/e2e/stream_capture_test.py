@@ -15,6 +15,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STREAMER = os.path.join(HERE, "..", "..", "tools", "stream_capture.py")
+sys.path.insert(0, os.path.dirname(STREAMER))
+import stream_capture  # noqa: E402
 CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
 
 # Reads COM1 for READ_S seconds (or until SIGTERM), writes a burst back that
@@ -131,6 +133,25 @@ class StreamCaptureTest(unittest.TestCase):
                 self.assertEqual(code, 128 + signum)
                 self.assertFalse(os.path.exists(self.folder_of(events)), "the program folder is removed")
                 os.remove(self.report)
+
+
+class OpenTerminalTest(unittest.TestCase):
+    def test_passes_over_a_pseudo_terminal_that_a_lock_names(self):
+        # A lock left for the number the next pseudo-terminal gets (unless
+        # another process is faster) would make the program's port busy.
+        probe, slave = os.openpty()
+        taken = os.ttyname(slave)
+        os.close(slave)
+        os.close(probe)
+        folder = next(f for f in stream_capture.LOCK_FOLDERS if os.access(f, os.W_OK))
+        lock = os.path.join(folder, "LCK.." + taken.removeprefix("/dev/").replace("/", "_"))
+        with open(lock, "x"):
+            pass
+        self.addCleanup(os.remove, lock)
+        master, path = stream_capture.open_terminal()
+        self.addCleanup(os.close, master)
+        self.assertNotEqual(path, taken)
+        self.assertFalse(stream_capture.device_lock_exists(path))
 
 
 if __name__ == "__main__":

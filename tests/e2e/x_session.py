@@ -64,10 +64,11 @@ class XSession:
             time.sleep(apart_s)
         return shots
 
-    def find_window(self, name, timeout_s):
-        """The window's id and its top-left corner on the screen."""
+    def find_window(self, name, timeout_s, while_running=None):
+        """The window's id and its top-left corner on the screen; None when
+        it does not show in time, or the process while_running ends first."""
         end = time.monotonic() + timeout_s
-        while time.monotonic() < end:
+        while time.monotonic() < end and (while_running is None or while_running.poll() is None):
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=self.env,
                                    capture_output=True, text=True)
             if found.stdout.split():

@@ -12,9 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import termios
 import time
-import tty
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,7 +26,7 @@ PROGRAM = None
 X = None  # the display every case runs on
 CAPTURE = os.path.join(HERE, "..", "data", "nmea", "bt-q818.log")
 CONFIG = b"COMPORT=1\r\nCOMSETTING=4800,N,8,1\r\n"
-WAIT_S = 20
+WAIT_S = 60  # only an upper bound: a busy machine makes a case slower, not failed
 
 
 def wait_for(what, check, timeout=WAIT_S):
@@ -68,15 +66,10 @@ class DeviceFaults(unittest.TestCase):
 
     # --- the device
     def terminal(self):
-        """A pseudo-terminal linked as COM1: the master is kept, the slave
-        closed again, set raw, since the program opens it exclusively."""
-        self.master, slave = os.openpty()
-        tty.setraw(slave)
-        attrs = termios.tcgetattr(slave)
-        attrs[2] |= termios.CLOCAL | termios.CREAD
-        termios.tcsetattr(slave, termios.TCSANOW, attrs)
-        path = os.ttyname(slave)
-        os.close(slave)
+        """A pseudo-terminal linked as COM1, as the streamer makes one: the
+        test keeps the master."""
+        self.master, path = stream_capture.open_terminal()
+        os.set_blocking(self.master, True)  # the writes wait for a slow reader
         os.symlink(path, self.com1())
         return path
 
@@ -94,9 +87,13 @@ class DeviceFaults(unittest.TestCase):
                 os.setuid(entry.pw_uid)
         self.child = subprocess.Popen([self.program], cwd=self.folder, env=self.env, preexec_fn=as_user,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_for("the program's window", lambda: self.xdotool("search", "--pid", str(self.child.pid),
-                                                                             "--onlyvisible", "--name", "^Orbalin$", check=False))
-        self.window = self.window.split()[0]
+
+        def shown():
+            if self.child.poll() is not None:
+                raise AssertionError(f"the program ended with {self.child.returncode} before its window showed")
+            return self.xdotool("search", "--pid", str(self.child.pid), "--onlyvisible", "--name", "^Orbalin$",
+                                check=False)
+        self.window = wait_for("the program's window", shown).split()[0]
 
     def xdotool(self, *args, check=True):
         run = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
@@ -115,8 +112,11 @@ class DeviceFaults(unittest.TestCase):
         self.xdotool("mousemove", "--window", self.window, "500", "100", "click", "1")
         self.key("ctrl+a")
         self.key("ctrl+c")
-        run = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True,
-                             timeout=5)
+        try:
+            run = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True,
+                                 timeout=10)
+        except subprocess.TimeoutExpired:
+            return ""  # the program has not answered yet; the caller asks again
         return run.stdout.decode("latin-1")
 
     def assert_alive_with_line(self, line):

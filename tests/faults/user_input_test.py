@@ -41,8 +41,8 @@ class UserInput(unittest.TestCase):
         self.child = subprocess.Popen([program], cwd=self.folder, env=self.x.env, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
         self.addCleanup(self.end_program)
-        found = self.x.find_window("Orbalin", WAIT_S)
-        self.assertIsNotNone(found, "the program's window")
+        found = self.x.find_window("Orbalin", WAIT_S, while_running=self.child)
+        self.assertIsNotNone(found, f"the program's window (the program's exit code: {self.child.poll()})")
         self.wid = found[0]
         self.x.run("xdotool", "windowfocus", "--sync", self.wid)
 

@@ -22,10 +22,14 @@ class XDisplay:
     def __init__(self, width=1024, height=768, white=False, what="this run"):
         require_xvfb(what)
         read, write = os.pipe()
-        # -wr: a plain white screen, so what lies outside a window is easy to tell.
+        # -noreset: by default the server resets when its last client leaves,
+        # and drops a client that connects meanwhile; between two runs of
+        # xdotool a starting program can be that client, more often the busier
+        # the machine is. -wr: a plain white screen, so what lies outside a
+        # window is easy to tell.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"]
-            + (["-wr"] if white else []),
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"] + (["-wr"] if white else []),
             pass_fds=(write,), stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as f:

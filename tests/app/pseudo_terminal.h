@@ -7,25 +7,33 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-/// Whether a lock file names the device, in any directory a serial layer
-/// keeps them in. A pseudo-terminal's number is handed out again as soon as
-/// its last user lets go, which can be before that user's lock is gone.
-inline bool deviceLockExists(const std::string& device) {
+/// The lock file that names the device, in any directory a serial layer
+/// keeps them in, with what it says of its holder; nothing when there is
+/// none. A pseudo-terminal's number is handed out again as soon as its last
+/// user lets go, which can be before that user's lock is gone.
+inline std::optional<std::string> deviceLock(const std::string& device) {
     std::string name = device.substr(device.rfind("/dev/", 0) == 0 ? 5 : 0);
     std::replace(name.begin(), name.end(), '/', '_');
     for (const char* folder : {"/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
                                "/var/tmp", "/var/lock/lockdev"}) {
+        const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::path(folder) / ("LCK.." + name), ec)) {
-            return true;
+        if (std::filesystem::exists(lock, ec)) {
+            std::ifstream in(lock);
+            std::string pid, program;
+            std::getline(in, pid);
+            std::getline(in, program);
+            return lock.string() + " (process " + pid + ", " + program + ")";
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 /// A pseudo-terminal pair. The slave is left closed in raw mode, for the
@@ -43,7 +51,7 @@ public:
                 m_master = -1;
                 break;
             }
-            if (!deviceLockExists(name)) {
+            if (!deviceLock(name)) {
                 break;
             }
             close(slave);

@@ -154,7 +154,8 @@ TEST_F(PtyPort, TheLockNamesTheDeviceNotTheLink) {
     const std::string locked = "Permission error while locking the device";
     {
         QSerialPort other(QString::fromStdString(pty.slavePath()));
-        ASSERT_TRUE(other.open(QIODevice::ReadWrite)) << other.errorString().toStdString();
+        ASSERT_TRUE(other.open(QIODevice::ReadWrite))
+            << other.errorString().toStdString() << "; " << deviceLock(pty.slavePath()).value_or("no lock");
         QtCommControl comm(folder.path().string());
         comm.CommPort(1);
         comm.Settings("4800,N,8,1");
@@ -191,7 +192,9 @@ TEST(PseudoTerminalPick, PassesOverANumberThatALockNames) {
     ASSERT_TRUE(pty.ok());
     EXPECT_NE(pty.slavePath(), next);
     QSerialPort port(QString::fromStdString(pty.slavePath()));
-    EXPECT_TRUE(port.open(QIODevice::ReadWrite)) << pty.slavePath() << ": " << port.errorString().toStdString();
+    EXPECT_TRUE(port.open(QIODevice::ReadWrite))
+        << pty.slavePath() << ": " << port.errorString().toStdString() << "; "
+        << deviceLock(pty.slavePath()).value_or("no lock");
 }
 
 // Qt gives the loss of a device on several paths, with leftover system words;

@@ -187,7 +187,9 @@ TEST(PseudoTerminalPick, PassesOverANumberThatALockNames) {
     }
     ASSERT_EQ(next.rfind("/dev/pts/", 0), 0u) << next;
     QLockFile held(QString::fromStdString("/var/lock/LCK..pts_" + next.substr(9)));
-    ASSERT_TRUE(held.tryLock());
+    if (!deviceLock(next)) {  // one a program that was killed left will do
+        ASSERT_TRUE(held.tryLock());
+    }
     const PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     EXPECT_NE(pty.slavePath(), next);

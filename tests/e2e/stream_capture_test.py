@@ -143,11 +143,12 @@ class OpenTerminalTest(unittest.TestCase):
         taken = os.ttyname(slave)
         os.close(slave)
         os.close(probe)
-        folder = next(f for f in stream_capture.LOCK_FOLDERS if os.access(f, os.W_OK))
-        lock = os.path.join(folder, "LCK.." + taken.removeprefix("/dev/").replace("/", "_"))
-        with open(lock, "x"):
-            pass
-        self.addCleanup(os.remove, lock)
+        if not stream_capture.device_lock_exists(taken):  # one a program that was killed left will do
+            folder = next(f for f in stream_capture.LOCK_FOLDERS if os.access(f, os.W_OK))
+            lock = os.path.join(folder, "LCK.." + taken.removeprefix("/dev/").replace("/", "_"))
+            with open(lock, "x"):
+                pass
+            self.addCleanup(os.remove, lock)
         master, path = stream_capture.open_terminal()
         self.addCleanup(os.close, master)
         self.assertNotEqual(path, taken)

@@ -185,8 +185,10 @@ class Receiver:
 
 
 def capture_lines(path, first, last):
+    # Split as the streamer splits, on CR and LF only: a Latin-1 text's own
+    # splitlines would also break at bytes such as 0x85 and 0x1C.
     with open(path, "rb") as f:
-        lines = f.read().decode("latin-1").splitlines()
+        lines = [line.decode("latin-1") for line in f.read().splitlines()]
     data = lambda a, b: [l for l in lines[a - 1:b] if not l.startswith("#")]
     return data(1, last), data(first, last)
 

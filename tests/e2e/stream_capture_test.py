@@ -125,9 +125,17 @@ class StreamCaptureTest(unittest.TestCase):
         for signum in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(signal=signal.Signals(signum).name):
                 streamer = self.start(read_s=60)
-                time.sleep(2)
+                # Once the port is open, a second of playing; a busy machine
+                # only makes the wait for the opening longer.
+                seen = []
+                for line in streamer.stderr:
+                    seen.append(line)
+                    if "port opened" in line:
+                        break
+                time.sleep(1)
                 streamer.send_signal(signum)
-                code, events, report = self.finish(streamer, timeout=10)
+                code, events, report = self.finish(streamer, timeout=60)
+                events = "".join(seen) + events
                 self.assertTrue(report["terminated"], "the program got SIGTERM")
                 self.assertGreater(len(report["received"]), 0)
                 self.assertEqual(code, 128 + signum)
